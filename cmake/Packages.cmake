@@ -1,0 +1,51 @@
+# The system libraries. A missing one stops the configuration with the name of its Debian package.
+
+function(harena_missing package)
+    message(FATAL_ERROR "The package ${package} is missing. Install it, or run scripts/build, which does.")
+endfunction()
+
+# Adds a library, found by one of its headers and its file names, to the imported target pkg::<name>.
+function(harena_package name package)
+    cmake_parse_arguments(ARG "" "HEADER;SUBFOLDER" "LIBRARIES" ${ARGN})
+    if(NOT TARGET pkg::${name})
+        add_library(pkg::${name} INTERFACE IMPORTED)
+    endif()
+    find_path(${package}_INCLUDE ${ARG_HEADER} PATH_SUFFIXES ${ARG_SUBFOLDER})
+    if(NOT ${package}_INCLUDE)
+        harena_missing(${package})
+    endif()
+    target_include_directories(pkg::${name} INTERFACE ${${package}_INCLUDE})
+    foreach(library ${ARG_LIBRARIES})
+        find_library(${library}_LIBRARY ${library})
+        if(NOT ${library}_LIBRARY)
+            harena_missing(${package})
+        endif()
+        target_link_libraries(pkg::${name} INTERFACE ${${library}_LIBRARY})
+    endforeach()
+endfunction()
+
+harena_package(sdl libsdl2-dev HEADER SDL.h SUBFOLDER SDL2 LIBRARIES SDL2)
+harena_package(sdl libsdl2-mixer-dev HEADER SDL_mixer.h SUBFOLDER SDL2 LIBRARIES SDL2_mixer)
+harena_package(sdl libsdl2-ttf-dev HEADER SDL_ttf.h SUBFOLDER SDL2 LIBRARIES SDL2_ttf)
+harena_package(sdl libsdl2-image-dev HEADER SDL_image.h SUBFOLDER SDL2 LIBRARIES SDL2_image)
+harena_package(gl libgles-dev HEADER GLES3/gl3.h LIBRARIES GLESv2)
+harena_package(bullet libbullet-dev HEADER btBulletCollisionCommon.h SUBFOLDER bullet
+    LIBRARIES BulletDynamics BulletCollision LinearMath)
+harena_package(recast librecast-dev HEADER Recast.h SUBFOLDER recastnavigation
+    LIBRARIES DetourCrowd DetourTileCache Detour Recast)
+harena_package(enet libenet-dev HEADER enet/enet.h LIBRARIES enet)
+harena_package(headers libglm-dev HEADER glm/glm.hpp)
+harena_package(headers nlohmann-json3-dev HEADER nlohmann/json.hpp)
+harena_package(headers libcli11-dev HEADER CLI/CLI.hpp)
+
+find_package(fmt QUIET)
+if(NOT fmt_FOUND)
+    harena_missing(libfmt-dev)
+endif()
+
+if(HARENA_TESTS)
+    find_package(GTest QUIET)
+    if(NOT GTest_FOUND)
+        harena_missing(libgtest-dev)
+    endif()
+endif()
