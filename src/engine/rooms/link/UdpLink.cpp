@@ -26,6 +26,7 @@ constexpr enet_uint32 unansweredMilliseconds = 15'000;
 constexpr double closingSeconds = 3;
 constexpr double partingSeconds = 0.25;
 constexpr double sweepInterval = 0.5;
+constexpr enet_uint32 datagramsPerRound = 256;  // what ENet reads at most in one go
 constexpr int maxReadRounds = 32;  // so that a flood cannot keep Receive from returning
 
 std::string HostText(const ENetAddress& address) {
@@ -72,12 +73,10 @@ public:
         // it still holds from a peer when that peer's disconnection comes in.
         ENetEvent event;
         for (int round = 0; round < maxReadRounds; ++round) {
-            if (enet_host_service(host.get(), &event, 0) > 0) {
-                do {
-                    Translate(event);
-                } while (enet_host_check_events(host.get(), &event) > 0);
-            }
-            if (!IsReadable(0)) break;
+            host->totalReceivedPackets = 0;
+            enet_host_service(host.get(), nullptr, 0);
+            while (enet_host_check_events(host.get(), &event) > 0) Translate(event);
+            if (host->totalReceivedPackets < datagramsPerRound) break;
         }
         if (Now() >= nextSweep) Sweep();
         return std::exchange(events, {});
@@ -119,7 +118,10 @@ public:
         return {HostText(address), address.port};
     }
 
-    void Wait(double seconds) override { IsReadable(static_cast<enet_uint32>(std::max(seconds, 0.0) * 1000)); }
+    void Wait(double seconds) override {
+        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+        enet_socket_wait(host->socket, &condition, static_cast<enet_uint32>(std::max(seconds, 0.0) * 1000));
+    }
 
 private:
     struct Connection {
@@ -130,11 +132,6 @@ private:
     void Bind(const ENetAddress& address) {
         if (enet_socket_bind(host->socket, &address) == 0) return;
         throw std::runtime_error(errno == EADDRINUSE ? "the port is taken by another program" : std::strerror(errno));
-    }
-
-    bool IsReadable(enet_uint32 withinMilliseconds) {
-        enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-        return enet_socket_wait(host->socket, &condition, withinMilliseconds) == 0 && condition != 0;
     }
 
     PeerId& IdOf(const ENetPeer& peer) { return ids[peer.incomingPeerID]; }
