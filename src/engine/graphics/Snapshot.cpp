@@ -1,0 +1,52 @@
+#include "engine/graphics/Snapshot.h"
+
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Rasterizer.h"
+#include "engine/runtime/Object.h"
+
+namespace engine {
+namespace {
+
+DrawList EmptyList(const SnapshotSetup& setup) {
+    const Vec3 direction = Normalized(setup.target - setup.eye);
+    const Vec3 up = Normalized(Flat(direction)) == Vec3(0) ? worldForward : worldUp;
+    const float aspect = static_cast<float>(setup.width) / static_cast<float>(setup.height);
+    return {View(setup.eye, LookRotation(direction, up), setup.lens, aspect), setup.light, setup.background};
+}
+
+Texture Develop(const DrawList& list, const SnapshotSetup& setup) {
+    const int factor = std::max(setup.supersampling, 1);
+    return Rasterize(list, setup.width * factor, setup.height * factor).Downsampled(factor);
+}
+
+}  // namespace
+
+SnapshotSetup SnapshotSetup::FromAbove(const Rect& area, int width) {
+    constexpr float altitude = 1000;
+    const Vec3 middle(area.Center().x, 0, area.Center().y);
+    return {.width = width,
+            .height = RoundToInt(static_cast<float>(width) * area.Height() / area.Width()),
+            .eye = middle + worldUp * altitude,
+            .target = middle,
+            .lens = {.orthographicSize = area.Height() / 2, .nearClip = altitude - 60, .farClip = altitude + 20},
+            .light = {},
+            .supersampling = 2};
+}
+
+Texture Snapshot(Object& root, const SnapshotSetup& setup) {
+    DrawList list = EmptyList(setup);
+    Gather(root.GetAllInChildren<Renderer>(), list);
+    return Develop(list, setup);
+}
+
+Texture Snapshot(Mesh mesh, const SnapshotSetup& setup, const Material& material, float outline) {
+    DrawList list = EmptyList(setup);
+    MeshDraw& draw = list.meshes.emplace_back(MeshDraw{.mesh = std::make_shared<Mesh>(std::move(mesh)),
+                                                       .texture = SharedTexture(material.texture),
+                                                       .outlineColor = Rgba(outlineInk),
+                                                       .outlineWidth = outline});
+    draw.Apply(material);
+    return Develop(list, setup);
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/Renderer.h"
+
+namespace engine {
+
+struct ShadowMap;
+
+// Put it on the root of a map or a backdrop, whose own height is taken for the ground's. When first drawn it merges
+// the static meshes below it into a few pieces for each square of the ground, and bakes the shadows that they and all
+// else in the scene then receive. It must not move afterwards.
+class StaticScenery final : public Renderer {
+public:
+    // Scenery that needs no object of its own: pebbles, tufts, a forest beyond the edge. The pose is relative to this
+    // object. It is merged, and casts a shadow, like a static MeshRenderer.
+    void Place(MeshSource mesh, Vec3 position, Vec3 eulerAngles = {}, Vec3 scale = Vec3(1));
+
+private:
+    struct Prop {
+        MeshSource mesh;
+        Mat4 pose;
+    };
+    struct Piece {
+        Material material;
+        std::shared_ptr<const Mesh> mesh;
+    };
+
+    void Prepare(DrawList& list) override;
+    void Draw(DrawList& list) override;
+    void Bake(Vec3 sunDirection);
+
+    std::vector<Prop> props;
+    std::vector<Piece> pieces;
+    std::shared_ptr<const ShadowMap> shadows;
+};
+
+}  // namespace engine
