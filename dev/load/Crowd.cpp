@@ -4,6 +4,7 @@
 #include <numeric>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/rooms/wire/Limits.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr const char* roomKey = "room";
 constexpr double pingInterval = 1;
-constexpr double longestWait = 0.001;
+constexpr std::chrono::milliseconds pauseBetweenPumps{1};
 constexpr double fillSeconds = 30;
 constexpr double stragglerSeconds = 0.5;
 
@@ -48,12 +49,13 @@ Crowd::Tally Crowd::Stream(double seconds) {
 }
 
 void Crowd::Pump() {
-    if (link->Now() >= nextPing) {
-        nextPing = link->Now() + pingInterval;
-        for (const Player& player : players) Send(player, wire::Ping{});
+    const auto pingsDue = static_cast<std::size_t>(link->Now() / pingInterval * static_cast<double>(size));
+    for (; pingsSent < pingsDue; ++pingsSent) {
+        if (pingsSent % size < players.size()) Send(players[pingsSent % size], wire::Ping{});
     }
     link->Flush();
-    link->Wait(longestWait);
+    // Not a wait on the socket: on loopback the server would pay for waking us, as it never does for a real player.
+    std::this_thread::sleep_for(pauseBetweenPumps);
     for (const LinkEvent& event : link->Receive()) {
         switch (event.kind) {
             case LinkEvent::Kind::Opened: Greet(event.peer); break;

@@ -43,7 +43,7 @@ private:
     std::vector<Player> players;  // a room's players stand together, its creator first
     std::map<engine::PeerId, std::size_t> places;
     std::size_t seated = 0;
-    double nextPing = 0;
+    std::size_t pingsSent = 0;
     double streamStart = 0;
     Tally tally;
 };

@@ -20,7 +20,7 @@ constexpr int badOptionStatus = 2;
 constexpr int spareConnections = 16;
 
 // What comes in during the pause is handled in one go, which shares datagrams and saves system calls.
-constexpr timespec pauseBetweenUpdates{.tv_sec = 0, .tv_nsec = 4'000'000};
+constexpr timespec pauseBetweenUpdates{.tv_sec = 0, .tv_nsec = 1'000'000};
 constexpr double longestWaitWithClients = 0.02;
 constexpr double longestWaitWhenEmpty = 0.25;
 

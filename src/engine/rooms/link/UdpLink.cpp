@@ -27,7 +27,7 @@ constexpr double closingSeconds = 3;
 constexpr double partingSeconds = 0.25;
 constexpr double sweepInterval = 0.5;
 constexpr enet_uint32 datagramsPerRound = 256;  // what ENet reads at most in one go
-constexpr int maxReadRounds = 32;  // so that a flood cannot keep Receive from returning
+constexpr int maxReadRounds = 32;               // so that a flood cannot keep Receive from returning
 
 std::string HostText(const ENetAddress& address) {
     std::array<char, sizeof "255.255.255.255"> text{};
@@ -69,15 +69,8 @@ public:
     }
 
     std::vector<LinkEvent> Receive() override {
-        // Each round reads a batch of datagrams. Its events are all taken before the next, because ENet forgets what
-        // it still holds from a peer when that peer's disconnection comes in.
-        ENetEvent event;
-        for (int round = 0; round < maxReadRounds; ++round) {
-            host->totalReceivedPackets = 0;
-            enet_host_service(host.get(), nullptr, 0);
-            while (enet_host_check_events(host.get(), &event) > 0) Translate(event);
-            if (host->totalReceivedPackets < datagramsPerRound) break;
-        }
+        int rounds = 1;
+        while (ReadRound() && rounds < maxReadRounds) ++rounds;
         if (Now() >= nextSweep) Sweep();
         return std::exchange(events, {});
     }
@@ -132,6 +125,18 @@ private:
     void Bind(const ENetAddress& address) {
         if (enet_socket_bind(host->socket, &address) == 0) return;
         throw std::runtime_error(errno == EADDRINUSE ? "the port is taken by another program" : std::strerror(errno));
+    }
+
+    // Reads a batch of datagrams, and tells whether more may be waiting. All its events are taken before the next
+    // batch, because ENet forgets what it still holds from a peer when that peer's disconnection comes in.
+    bool ReadRound() {
+        host->totalReceivedPackets = 0;
+        ENetEvent event;
+        const bool hasEvent = enet_host_service(host.get(), &event, 0) > 0;
+        const bool wasCutShort = hasEvent && event.type != ENET_EVENT_TYPE_RECEIVE;
+        if (hasEvent) Translate(event);
+        while (enet_host_check_events(host.get(), &event) > 0) Translate(event);
+        return wasCutShort || host->totalReceivedPackets >= datagramsPerRound;
     }
 
     PeerId& IdOf(const ENetPeer& peer) { return ids[peer.incomingPeerID]; }
