@@ -109,15 +109,15 @@ void GlGeometry::Upload(std::span<const std::byte> vertexData, std::span<const s
     corners = static_cast<GLsizei>(indexed ? indexData.size() : vertexData.size() / vertexSize);
 }
 
-void GlGeometry::Draw(DrawStats& stats) const {
-    if (corners == 0) return;
+void GlGeometry::Draw(DrawStats& stats, int first, int count) const {
+    if (count == 0) return;
     glBindVertexArray(layout);
     if (indexed) {
-        glDrawElements(GL_TRIANGLES, corners, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
     } else {
-        glDrawArrays(GL_TRIANGLES, 0, corners);
+        glDrawArrays(GL_TRIANGLES, first, count);
     }
-    stats.Count(corners);
+    stats.Count(count);
 }
 
 }  // namespace engine

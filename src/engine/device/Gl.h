@@ -97,7 +97,9 @@ public:
     GlGeometry(std::size_t vertexSize, std::initializer_list<GlAttribute> attributes);
 
     void Upload(std::span<const std::byte> vertexData, std::span<const std::uint32_t> indexData, GLenum usage);
-    void Draw(DrawStats& stats) const;
+    void Draw(DrawStats& stats) const { Draw(stats, 0, corners); }
+    // Only `count` corners, from `first` on.
+    void Draw(DrawStats& stats, int first, int count) const;
 
 private:
     GlName<glGenVertexArrays, glDeleteVertexArrays> layout;

@@ -7,6 +7,10 @@ constexpr int edgesPerCorner = 10;
 
 }  // namespace
 
+HalfPlane Affine2::Apply(const HalfPlane& side) const {
+    return {Apply(side.point), side.normal * glm::inverse(glm::mat2(xAxis, yAxis))};
+}
+
 Vec2 Affine2::Revert(Vec2 point) const { return glm::inverse(glm::mat2(xAxis, yAxis)) * (point - origin); }
 
 Rect Affine2::Bounds(const Rect& rect) const {
@@ -23,13 +27,11 @@ void ClipRegion::Intersect(const Affine2& toScreen, const Rect& rect, float radi
     bounds = bounds.Intersection(toScreen.Bounds(rect));
     radius = std::min(radius, std::min(rect.Width(), rect.Height()) / 2);
     const int count = radius > 0 ? 4 * edgesPerCorner : 4;
-    const float handedness = toScreen.Determinant() < 0 ? -1 : 1;
     for (int i = 0; i < count; ++i) {
         const float angle = 2 * pi * static_cast<float>(i) / static_cast<float>(count);
         const Vec2 outward{std::cos(angle), std::sin(angle)};
         const Vec2 corner = rect.Center() + (rect.Size() / 2.0f - radius) * glm::sign(outward);
-        const Vec2 along = toScreen.Turn({-outward.y, outward.x});
-        edges.push_back({toScreen.Apply(corner + outward * radius), Vec2{-along.y, along.x} * handedness});
+        edges.push_back(toScreen.Apply(HalfPlane{corner + outward * radius, -outward}));
     }
 }
 

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+// The side of a line that its normal points to.
+struct HalfPlane {
+    Vec2 point{};
+    Vec2 normal{};
+
 // Moves, turns and scales points of the plane.
 struct Affine2 {
     Vec2 origin{0, 0};
@@ -17,7 +22,8 @@ struct Affine2 {
     float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
     bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
 
-    // The point that Apply takes to `point`. The determinant must not be 0.
+    // These two need a determinant other than 0. Revert undoes Apply.
+    HalfPlane Apply(const HalfPlane& side) const;
     Vec2 Revert(Vec2 point) const;
     // The upright rectangle round the image of `rect`.
     Rect Bounds(const Rect& rect) const;
@@ -26,11 +32,6 @@ struct Affine2 {
         return {Apply(inner.origin), Turn(inner.xAxis), Turn(inner.yAxis)};
     }
 };
-
-// The side of a line that its normal points to.
-struct HalfPlane {
-    Vec2 point{};
-    Vec2 normal{};
 
     // Positive inside, negative outside.
     float Depth(Vec2 other) const { return glm::dot(other - point, normal); }

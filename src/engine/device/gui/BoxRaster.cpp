@@ -61,6 +61,10 @@ Texture BoxRaster::Paint() const {
     return texture;
 }
 
+Vec4 BoxRaster::MiddleAt(float height) const {
+    return PremultipliedAt({static_cast<float>(size.x) / 2, height - margin.bottom});
+}
+
 Vec4 BoxRaster::PremultipliedAt(Vec2 point) const {
     const float edge = Distance(point, 0, box.radius);
     Vec4 color = FaceAt(point);

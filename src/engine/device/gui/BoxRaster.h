@@ -21,6 +21,8 @@ public:
 
     // The picture, with premultiplied alpha.
     Texture Paint() const;
+    // The one colour of the picture between its side slices, at a height in pixels above its bottom.
+    Vec4 MiddleAt(float height) const;
 
 private:
     Vec4 PremultipliedAt(Vec2 point) const;

@@ -22,12 +22,13 @@ struct GuiVertex {
     Color32 color;
 };
 
-// In software every texel fetched and every pixel blended costs, so large plain areas do without.
-enum class GuiShading { Textured, Grey, Flat, FlatOpaque };
+enum class GuiShading { Textured, Grey, Flat };
 
+// In software every texel fetched and every pixel blended costs, so large areas do without where they can.
 struct GuiMaterial {
     GuiShading shading = GuiShading::Textured;
     int page = 0;  // of the atlas
+    bool blended = true;
 
     bool operator==(const GuiMaterial&) const = default;
 };

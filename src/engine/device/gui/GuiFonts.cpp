@@ -21,7 +21,7 @@ constexpr int measuringSize = 1000;
 Color32 White(std::uint8_t coverage) { return {coverage, coverage, coverage, coverage}; }
 
 // Cuts a rendered line down to its ink, with a clear pixel all round.
-GlyphPicture Cropped(const Texture& line, glm::ivec2 pen) {
+AtlasPicture Cropped(const Texture& line, glm::ivec2 pen) {
     glm::ivec2 low{line.Width(), line.Height()};
     glm::ivec2 high{0, 0};
     for (int y = 0; y < line.Height(); ++y) {
@@ -33,7 +33,7 @@ GlyphPicture Cropped(const Texture& line, glm::ivec2 pen) {
     }
     if (high.x == 0) return {};
 
-    GlyphPicture glyph{Texture(high.x - low.x + 2, high.y - low.y + 2), Vec2(low.x - pen.x, pen.y - high.y) - 1.0f};
+    AtlasPicture glyph{Texture(high.x - low.x + 2, high.y - low.y + 2), Vec2(low.x - pen.x, pen.y - high.y) - 1.0f};
     for (int y = low.y; y < high.y; ++y) {
         for (int x = low.x; x < high.x; ++x) glyph.texture.At(x - low.x + 1, y - low.y + 1) = White(line.At(x, y).a);
     }
@@ -69,7 +69,7 @@ public:
         return static_cast<float>(top) / measuringSize;
     }
 
-    GlyphPicture Paint(char32_t character, int pixelSize) {
+    AtlasPicture Paint(char32_t character, int pixelSize) {
         TTF_SetFontSize(painting.get(), pixelSize);
         int left = 0;
         int top = 0;
@@ -113,11 +113,11 @@ float GuiFonts::Advance(FontWeight weight, char32_t character, char32_t next) {
     return faces[static_cast<size_t>(weight)]->Advance(character, next);
 }
 
-GlyphPicture GuiFonts::Paint(FontWeight weight, char32_t character, int pixelSize) {
+AtlasPicture GuiFonts::Paint(FontWeight weight, char32_t character, int pixelSize) {
     return faces[static_cast<size_t>(weight)]->Paint(character, pixelSize);
 }
 
-GlyphPicture Outlined(const GlyphPicture& glyph, float width, float drop) {
+AtlasPicture Outlined(const AtlasPicture& glyph, float width, float drop) {
     const Texture& ink = glyph.texture;
     if (ink.Empty()) return {};
     const int reach = static_cast<int>(std::ceil(width));

@@ -2,20 +2,13 @@
 
 #include <array>
 #include <memory>
-#include <unordered_map>
 
-#include "engine/graphics/Texture.h"
+#include "engine/device/gui/GuiAtlas.h"
 #include "engine/gui/text/FontMetrics.h"
 
 namespace engine {
 
-// A white letter with premultiplied alpha.
-struct GlyphPicture {
-    Texture texture;
-    Vec2 corner{};  // bottom left, in pixels from the pen
-};
-
-// The GUI's font files: their true measures, and pictures of their letters at any size.
+// The GUI's font files: their true measures, and white pictures of their letters at any size.
 class GuiFonts final : public FontMetrics {
 public:
     // Throws when a font file cannot be opened.
@@ -25,7 +18,7 @@ public:
     float Advance(FontWeight weight, char32_t character, char32_t next) override;
     float CapitalHeight() override { return capitalHeight; }
 
-    GlyphPicture Paint(FontWeight weight, char32_t character, int pixelSize);
+    AtlasPicture Paint(FontWeight weight, char32_t character, int pixelSize);
 
 private:
     struct Library;
@@ -37,6 +30,6 @@ private:
 };
 
 // The letter grown by `width` pixels all round, and by `drop` more downward.
-GlyphPicture Outlined(const GlyphPicture& glyph, float width, float drop);
+AtlasPicture Outlined(const AtlasPicture& glyph, float width, float drop);
 
 }  // namespace engine
