@@ -11,6 +11,10 @@ struct HalfPlane {
     Vec2 point{};
     Vec2 normal{};
 
+    // Positive inside, negative outside.
+    float Depth(Vec2 other) const { return glm::dot(other - point, normal); }
+};
+
 // Moves, turns and scales points of the plane.
 struct Affine2 {
     Vec2 origin{0, 0};
@@ -21,20 +25,16 @@ struct Affine2 {
     Vec2 Turn(Vec2 direction) const { return xAxis * direction.x + yAxis * direction.y; }
     float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
     bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
+    // The upright rectangle round the image of `rect`.
+    Rect Bounds(const Rect& rect) const;
 
     // These two need a determinant other than 0. Revert undoes Apply.
     HalfPlane Apply(const HalfPlane& side) const;
     Vec2 Revert(Vec2 point) const;
-    // The upright rectangle round the image of `rect`.
-    Rect Bounds(const Rect& rect) const;
 
     Affine2 operator*(const Affine2& inner) const {
         return {Apply(inner.origin), Turn(inner.xAxis), Turn(inner.yAxis)};
     }
-};
-
-    // Positive inside, negative outside.
-    float Depth(Vec2 other) const { return glm::dot(other - point, normal); }
 };
 
 // A convex part of the screen: what lies inside all its edges.
