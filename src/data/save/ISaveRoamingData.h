@@ -1,0 +1,12 @@
+#pragma once
+
+// The save's root, or one of its seven parts. Changing a record never writes the file: call SaveData afterwards.
+class ISaveRoamingData {
+public:
+    virtual ~ISaveRoamingData() = default;
+
+    // Writes the whole save, whichever part is asked. Throws when the disk refuses.
+    virtual void SaveData();
+    // Fills in the records that are missing.
+    virtual void RefreshData() {}
+};
