@@ -102,7 +102,8 @@ void Crowd::EnterRoom(Player& player, const RoomInfo& room) {
 void Crowd::SendState(const Player& player) {
     // The time of sending rides in the place of the heading.
     const NetValues movement{glm::vec3(1, 0, 1), static_cast<float>(link->Now() - streamStart), false};
-    const wire::ViewState state{player.hero, {movement, NetValues()}};
+    const NetValues animation{1};
+    const wire::ViewState state{player.hero, {movement, animation}};
     Send(player, wire::Stream{wire::ToMilliseconds(link->Now()), {state}}, Delivery::Unreliable);
 }
 

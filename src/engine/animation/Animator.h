@@ -27,6 +27,9 @@ struct AnimatorStateInfo {
 // A state that is cut short raises no more events; one that is left at its exit time does until it has faded out.
 class Animator final : public Animated {
 public:
+    // A trigger was set (true), or reset before any transition had taken it (false).
+    Event<NameHash, bool> onTriggerChanged;
+
     explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
     ~Animator() override;
 
@@ -37,8 +40,15 @@ public:
     void SetBool(NameHash parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }
     void SetInteger(NameHash parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
     void SetFloat(NameHash parameter, float value);
-    void SetTrigger(NameHash trigger) { SetBool(trigger, true); }
-    void ResetTrigger(NameHash trigger) { SetBool(trigger, false); }
+    void SetTrigger(NameHash trigger) {
+        SetBool(trigger, true);
+        onTriggerChanged.Raise(trigger, true);
+    }
+    void ResetTrigger(NameHash trigger) {
+        if (!GetBool(trigger)) return;
+        SetBool(trigger, false);
+        onTriggerChanged.Raise(trigger, false);
+    }
     bool GetBool(NameHash parameter) const { return GetFloat(parameter) != 0; }
     int GetInteger(NameHash parameter) const { return static_cast<int>(GetFloat(parameter)); }
     float GetFloat(NameHash parameter) const;
