@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/runtime/Resources.h"
+
+namespace content {
+
+// For a scene in which units fight: adds the pools of bullets, effects and equipment, and sets the layer matrix.
+void AddCombatPools(engine::Object& parent);
+
+// The templates under "Bullets/" and "Effects/".
+void RegisterCombat(engine::Resources& resources);
+
+}  // namespace content

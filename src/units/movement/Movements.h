@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/runtime/Tween.h"
+#include "units/movement/IMovement.h"
+
+namespace engine {
+class NavMeshAgent;
+class RigidBody;
+}  // namespace engine
+
+// Walks in a straight line: the joystick's movement. Against a wall it gives up, as completed, when its time is spent.
+class HeroMovement final : public IMovement {
+public:
+    void Move(engine::Vec3 position, float speed, MoveCallback moveComplete) override;
+
+private:
+    void OnFrame() override;
+
+    float moveSpeed = 0;
+    float timeRemain = 0;
+};
+
+// Walks a path over the navigation mesh: the bots' movement.
+class HeroNavMovement final : public IMovement {
+public:
+    engine::Ref<engine::NavMeshAgent> navMeshAgent;
+
+    void Move(engine::Vec3 position, float moveSpeed, MoveCallback moveComplete) override;
+    void Stop() override;
+    void Init() override;
+    void SetReference() override;
+
+private:
+    void OnFrame() override;
+    void HandleOnDead();
+    void Finish(bool completed);
+};
+
+// Slides at an even speed: dashes, pulls and knock-backs. A new move stops the one under way.
+class HeroSkillMovement final : public IMovement {
+public:
+    void Move(engine::Vec3 position, float moveSpeed, MoveCallback moveComplete) override;
+    void Stop() override;
+
+private:
+    engine::Tween moveToCastSkill;
+};
+
+// Throws the unit in an arc that takes jumpTime whatever its length, and ends on walkable ground.
+class HeroJump final : public IMovement {
+public:
+    float jumpTime = 0.5f;
+    float offset = 0;  // how far short of the target it lands
+    engine::Ref<engine::RigidBody> myRigibody;
+    engine::Ref<engine::NavMeshAgent> navMeshAgent;
+
+    // The speed is not used.
+    void Move(engine::Vec3 position, float moveSpeed, MoveCallback moveComplete) override;
+    void Stop() override;
+
+private:
+    void OnDisable() override;
+    engine::Routine IEStop(engine::Vec3 landing);
+    void StopPhysic();
+
+    engine::RoutineHandle flight;
+};
