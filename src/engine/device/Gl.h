@@ -18,6 +18,10 @@ struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
 
+    void operator+=(DrawStats more) {
+        drawCalls += more.drawCalls;
+        triangles += more.triangles;
+    }
     void Count(std::size_t corners) {
         ++drawCalls;
         triangles += static_cast<int>(corners / 3);
@@ -51,8 +55,8 @@ class GlProgram {
 public:
     // Throws std::runtime_error with the compiler's message.
     GlProgram(std::string_view vertexSource, std::string_view fragmentSource);
-    GlProgram(const GlProgram&) = delete;
-    GlProgram& operator=(const GlProgram&) = delete;
+    GlProgram(GlProgram&& other) noexcept
+        : program(std::exchange(other.program, 0)), locations(std::move(other.locations)) {}
     ~GlProgram();
 
     void Use() const;

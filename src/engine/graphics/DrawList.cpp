@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/graphics/SpriteAtlas.h"
+#include "engine/runtime/Screen.h"
 
 namespace engine {
 namespace {
@@ -43,18 +44,18 @@ void SpriteBatch::AddCorner(Vec3 position, const Vec4& color, float additive) {
     vertices.push_back({position, AtlasUv(ParticleSprite::Disc, Vec2(0)), Premultiplied(color, additive)});
 }
 
-View OverlayView(float aspect) {
-    constexpr float halfHeight = 540;
-    constexpr float reach = 4000;
-    return {{0, 0, -reach}, Quat(), {.orthographicSize = halfHeight, .farClip = 2 * reach}, aspect};
-}
-
 void DrawList::Sort() {
     const auto order = [](const MeshDraw& draw) {
         const Pass pass = draw.GetPass();
         return pass == Pass::Opaque ? std::tuple(pass, 0, draw.depth) : std::tuple(pass, draw.renderQueue, -draw.depth);
     };
     std::stable_sort(meshes.begin(), meshes.end(), [&](const auto& a, const auto& b) { return order(a) < order(b); });
+}
+
+View OverlayView() {
+    constexpr float reach = 4000;
+    const Vec2 middle = GetScreen().Size() / 2.0f;
+    return {{middle, -reach}, Quat(), {.orthographicSize = middle.y, .farClip = 2 * reach}, GetScreen().Aspect()};
 }
 
 }  // namespace engine

@@ -83,7 +83,7 @@ struct DrawList {
     void Sort();
 };
 
-// Looks along +z at a plane that is 1080 units high and has its origin in the middle of the window.
-View OverlayView(float aspect);
+// Sees x and y as the current App's window pixels, like a screen canvas.
+View OverlayView();
 
 }  // namespace engine

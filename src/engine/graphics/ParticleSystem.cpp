@@ -132,7 +132,7 @@ Mat4 ParticleSystem::MatrixAt(double time) const {
 
 void ParticleSystem::Draw(DrawList& list) {
     if (runs.empty() || !IsPlaying()) return;
-    const View view = overlay ? OverlayView(list.view.aspect) : list.view;
+    const View view = overlay ? OverlayView() : list.view;
     if (!overlay && !view.Sees(transform.Position(), (farthestParticle + style.radius) * transform.Scale().x)) return;
     if (!mesh && style.mesh.build) mesh = SharedMesh(style.mesh);
 

@@ -17,7 +17,7 @@ public:
     float startDelay = 0;  // read when it is played
     bool loop = false;
     bool playOnEnable = false;
-    // Drawn over the GUI and on unscaled time, in a plane 1080 units high whose origin is the middle of the window.
+    // For a system on a screen canvas: drawn over the GUI, in the canvas's units and on unscaled time.
     bool overlay = false;
 
     ParticleSystem() = default;
