@@ -29,6 +29,7 @@ RoomClient::RoomClient() {
 RoomClient::~RoomClient() = default;
 
 void RoomClient::UseServer(const ServerAddress& address) {
+    serverAddress = address;
     UseServer([address] { return UdpLink::Dial(address); });
 }
 

@@ -17,7 +17,17 @@ class NetworkView;
 class Object;
 class ServerConnection;
 
-enum class ClientState { Disconnected, Connecting, Connected, JoiningLobby, InLobby, JoiningRoom, CreatingRoom, InRoom, Disconnecting, };
+enum class ClientState {
+    Disconnected,
+    Connecting,
+    Connected,
+    JoiningLobby,
+    InLobby,
+    JoiningRoom,
+    CreatingRoom,
+    InRoom,
+    Disconnecting,
+};
 
 struct RoomEvent {
     std::uint8_t code = 0;
@@ -54,6 +64,8 @@ public:
     // Where Connect goes. Until one of these is called, to a server inside this App.
     void UseServer(const ServerAddress& address);
     void UseServer(std::function<std::unique_ptr<Link>()> dialServer) { dial = std::move(dialServer); }
+    // As far as can be told without connecting: false only for a server whose name does not resolve. It may block.
+    bool IsServerReachable() const { return !serverAddress || serverAddress->Resolve().has_value(); }
     // Whether the server is inside this App, where nobody else can come.
     bool IsPrivate() const { return offlineMode || !dial; }
 
@@ -120,6 +132,7 @@ private:
     bool Apply(const wire::Stamp& stamp, const ObjectMessage& message);
 
     std::function<std::unique_ptr<Link>()> dial;
+    std::optional<ServerAddress> serverAddress;
     std::unique_ptr<ServerConnection> connection;
     std::vector<std::unique_ptr<ServerConnection>> closing;  // ended, and still delivering
     ClientState state = ClientState::Disconnected;

@@ -1,0 +1,26 @@
+#pragma once
+
+// The screens and popups that the panel manager opens.
+enum class PanelType {
+    NONE = -1,
+    MAIN_MENU,
+    PANEL_LOADOUT,
+    PANEL_ACHIVEMENT,
+    POPUP_PAUSE,
+    POPUP_FIRST_ENCOUNTER,
+    PANEL_STORY,
+    PANEL_EQUIPMENT,
+    PANEL_TALENT,
+    PANEL_STORE,
+    PANEL_LEADERBOARD,
+    PANEL_MAIL,
+    POPUP_MESSAGE,
+    MAIN_BATTLE,
+    PANEL_FRIEND,
+    POPUP_SETTING,
+    POPUP_VICTORY,
+    POPUP_DEFEAT,
+    PANEL_RANK_PRECESS,
+    PANEL_CHOOSE_CHARACTER,
+    PANEL_LOAD_MAP,
+};
