@@ -17,14 +17,19 @@ out vec4 result;
 void main() {
     vec4 baked = texture(shadowMap, shadowPoint.xy);
     float height = max(shadowPoint.z, 0.0);
-    float hidden = ramp(0.2, 0.6, baked.r) * ramp(0.0, 0.06, baked.g * sunColor.w - height - min(height, 0.4));
+    float hidden = shadowEdge(baked.r) * ramp(0.0, 0.06, baked.g * sunColor.w - height - min(height, 0.4));
     float gloom = baked.b * baked.b * (1.0 - ramp(0.0, 0.7, height));
 
-    float bands = 0.45 * ramp(0.02, 0.06, lighting.x) + 0.3 * ramp(0.48, 0.06, lighting.x) + 0.32 * max(lighting.x, 0.0);
+    float toSun = lighting.x;
+    float bands = 0.45 * ramp(0.02, 0.06, toSun) + 0.3 * ramp(0.5, 0.06, toSun) + 0.34 * max(toSun, 0.0);
     float sunlit = bands * (1.0 - hidden);
-    vec3 light = (mix(bounceColor.rgb, skyColor.rgb, lighting.y) + sunColor.rgb * sunlit) * (1.0 - 0.22 * gloom);
+    // Shade takes on some of the surface's own colour, which keeps it from turning grey.
+    vec3 deepening = 1.0 - (1.0 - paint.rgb) * 0.25 * (1.0 - sunlit);
+    vec3 ambient = mix(bounceColor.rgb, skyColor.rgb, lighting.y) * deepening;
+    vec3 light = (ambient + sunColor.rgb * sunlit) * (1.0 - 0.22 * gloom);
 
-    vec3 albedo = paint.rgb * (1.0 + grain * 0.2 * (baked.a - 0.5));
+    float patches = ramp(0.34, 0.02, baked.a) + ramp(0.62, 0.02, baked.a) + baked.a - 1.5;
+    vec3 albedo = paint.rgb * (1.0 + grain * 0.035 * patches);
 #ifdef TEXTURED
     albedo *= texture(image, texturePoint).rgb;
 #endif

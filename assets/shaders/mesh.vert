@@ -1,4 +1,5 @@
-// Places the vertices of every mesh. JOINTS is 1 for a rigid one. With OUTLINE it pushes them outward on the screen.
+// Places the vertices of every mesh. JOINTS is 1 for a rigid one. With OUTLINE it pushes them outward on the screen;
+// with SHADOW it lays them flat on the ground, along the sun's rays.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -28,6 +29,11 @@ void main() {
     vec3 world = (toWorld * vec4(position, 1.0)).xyz;
     float gust = wave(eye.w * 0.35 + world.x * 0.11 + world.z * 0.07) - 0.5;
     world.xz += vec2(0.36, 0.2) * gust * traits.w;
+#ifdef SHADOW
+    world -= toSun.xyz * (world.y / max(toSun.y, 0.1));
+    shadowPoint = (worldToShadow * vec4(world, 1.0)).xyz;
+    world += normalize(eye.xyz - world) * fogRange.z;
+#endif
     gl_Position = worldToClip * vec4(world, 1.0);
 
     mat3 axes = mat3(toWorld);
@@ -39,8 +45,7 @@ void main() {
     vec2 outward = (worldToClip * vec4(facing, 0.0)).xy * vec2(toSun.w, 1.0);
     outward /= max(length(outward), 1e-4);
     gl_Position.xy += outward * vec2(2.0 / toSun.w, 2.0) * outlineWidth * gl_Position.w;
-    paint = materialColor;
-#else
+#elif !defined(SHADOW)
     float range = distance(eye.xyz, world);
     vec3 toEye = (eye.xyz - world) / range;
     paint = color * materialColor;

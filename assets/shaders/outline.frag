@@ -1,7 +1,7 @@
-in vec4 paint;
+uniform vec4 materialColor;
 
 out vec4 result;
 
 void main() {
-    result = vec4(paint.rgb * paint.a, paint.a);
+    result = vec4(materialColor.rgb, 1.0) * materialColor.a;
 }

@@ -9,7 +9,7 @@ layout(std140) uniform Scene {
     vec4 bounceColor;
     vec4 rimColor;
     vec4 fogColor;
-    vec4 fogRange;     // x: start, y: 1 / length
+    vec4 fogRange;     // x: start, y: 1 / length, z: how far what lies on the ground slides toward the eye
     vec4 tintCircle;   // xy: centre, z: radius squared, w: 1 / the width of its edge, in squared units
     vec4 tintColor;
 };
@@ -23,6 +23,11 @@ float wave(float x) {
 // From 0 to 1 as x goes from `start` to `start + width`.
 float ramp(float start, float width, float x) {
     return clamp((x - start) * (1.0 / width), 0.0, 1.0);
+}
+
+// The shadow map is blurred, and cutting it off again gives a clean edge instead of texels.
+float shadowEdge(float cover) {
+    return ramp(0.34, 0.26, cover);
 }
 
 // `place` is the world's x and z, and the amount of fog.

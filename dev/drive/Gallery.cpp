@@ -40,7 +40,7 @@ void Column(MeshBuilder& mesh) {
 void Arch(MeshBuilder& mesh) {
     std::vector<Vec2> half = ArcPoints({0, 1.8f}, 1.1f, 90, 0, 5);
     half.insert(half.end(), {{1.1f, 0}, {2, 0}, {2, 3.6f}, {0, 3.6f}});
-    mesh.Paint(stone.Shaded(0.85f), stone).Mirrored([&] { mesh.Extrude({half, 0.9f, 0.06f}); });
+    mesh.Paint(stone.Shaded(0.85f), stone).Extrude({Symmetric(half), 0.9f, 0.06f});
 }
 
 void Urn(MeshBuilder& mesh) {

@@ -42,7 +42,7 @@ SceneUniforms UniformsOf(const DrawList& list) {
             .bounceColor = Rgba(light.bounce),
             .rimColor = Rgba(light.rim),
             .fogColor = Rgba(light.fog),
-            .fogRange = {light.fogStart, 1 / std::max(light.fogEnd - light.fogStart, 0.01f), 0, 0},
+            .fogRange = {light.fogStart, 1 / std::max(light.fogEnd - light.fogStart, 0.01f), decalLift, 0},
             .tintCircle = {list.tint.center, radius * radius, 1 / ((2 * radius + tintEdgeWidth) * tintEdgeWidth)},
             .tintColor = list.tint.color};
 }
@@ -57,6 +57,8 @@ GlGeometry Upload(const Mesh& mesh) {
     return geometry;
 }
 
+GlGeometry UploadHull(const Mesh& mesh) { return Upload(OutlineHull(mesh)); }
+
 // The copy that is on the GPU already, or the one that `upload` makes now.
 template <class Uploads, class Original, class Upload>
 const auto& Cached(Uploads& uploads, const std::shared_ptr<const Original>& original, Upload upload) {
@@ -66,9 +68,10 @@ const auto& Cached(Uploads& uploads, const std::shared_ptr<const Original>& orig
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
-// The fragment shader's file, and the switch that it is compiled with.
-std::pair<std::string_view, std::string_view> FragmentShaderOf(const MeshDraw& draw, bool outline) {
-    if (outline) return {"outline.frag", "OUTLINE"};
+constexpr ShaderVariant outlineShader{"outline.frag", "OUTLINE"};
+constexpr ShaderVariant shadowShader{"shadow.frag", "SHADOW"};
+
+ShaderVariant SurfaceShaderOf(const MeshDraw& draw) {
     switch (draw.shader) {
         case Shader::Diffuse:
         case Shader::Transparent: return {"lit.frag", draw.texture ? "TEXTURED" : "PLAIN"};
@@ -100,6 +103,7 @@ void SceneRenderer::Draw(const DrawList& list, DrawStats& stats) {
     BeginPicture(list);
     DrawPass(list, Pass::Opaque, stats);
     DrawPass(list, Pass::Water, stats);
+    DrawShadows(list, stats);
     DrawSprites(list.decals, list.view, stats);
     DrawPass(list, Pass::FadedFigures, stats);
     DrawPass(list, Pass::Blended, stats);
@@ -130,7 +134,7 @@ void SceneRenderer::BeginPicture(const DrawList& list) {
     glDepthMask(GL_TRUE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(list.background.r, list.background.g, list.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void SceneRenderer::DrawPass(const DrawList& list, Pass pass, DrawStats& stats) {
@@ -153,7 +157,7 @@ void SceneRenderer::DrawPass(const DrawList& list, Pass pass, DrawStats& stats) 
 }
 
 void SceneRenderer::DrawMesh(const MeshDraw& draw, DrawStats& stats) {
-    GlProgram& program = UseProgram(draw, false);
+    GlProgram& program = UseProgram(SurfaceShaderOf(draw), draw);
     program.Set("materialColor", draw.color);
     program.Set("flash", draw.flash);
     program.Set("rimStrength", draw.rim);
@@ -164,12 +168,30 @@ void SceneRenderer::DrawMesh(const MeshDraw& draw, DrawStats& stats) {
 
 // The far side of a slightly larger copy shows only round the edge.
 void SceneRenderer::DrawOutline(const MeshDraw& draw, DrawStats& stats) {
-    GlProgram& program = UseProgram(draw, true);
+    GlProgram& program = UseProgram(outlineShader, draw);
     program.Set("materialColor", draw.outlineColor);
     program.Set("outlineWidth", draw.outlineWidth);
     glCullFace(GL_FRONT);
-    Cached(hulls, draw.mesh, [](const Mesh& mesh) { return Upload(OutlineHull(mesh)); }).Draw(stats);
+    Cached(hulls, draw.mesh, UploadHull).Draw(stats);
     glCullFace(GL_BACK);
+}
+
+void SceneRenderer::DrawShadows(const DrawList& list, DrawStats& stats) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    // The stencil lets each pixel be darkened once, however many limbs lie over it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    for (const MeshDraw& draw : list.meshes) {
+        if (!draw.castsShadow) continue;
+        UseProgram(shadowShader, draw).Set("materialColor", draw.color);
+        Cached(hulls, draw.mesh, UploadHull).Draw(stats);
+    }
+    glDisable(GL_STENCIL_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void SceneRenderer::DrawSprites(const SpriteBatch& batch, const View& view, DrawStats& stats) {
@@ -185,14 +207,13 @@ void SceneRenderer::DrawSprites(const SpriteBatch& batch, const View& view, Draw
     sprites.Draw(stats);
 }
 
-GlProgram& SceneRenderer::UseProgram(const MeshDraw& draw, bool outline) {
-    const auto [file, variant] = FragmentShaderOf(draw, outline);
+GlProgram& SceneRenderer::UseProgram(const ShaderVariant& shader, const MeshDraw& draw) {
     const int joints = draw.joints.size() > 1 ? maxJoints : 1;
-    const ProgramKey key(file, variant, joints);
+    const std::pair key(shader, joints);
     auto known = meshPrograms.find(key);
     if (known == meshPrograms.end()) {
-        const std::string defines = fmt::format("#define {}\n#define JOINTS {}\n", variant, joints);
-        known = meshPrograms.emplace(key, LoadProgram("mesh.vert", file, defines)).first;
+        const std::string defines = fmt::format("#define {}\n#define JOINTS {}\n", shader.define, joints);
+        known = meshPrograms.emplace(key, LoadProgram("mesh.vert", shader.file, defines)).first;
     }
 
     GlProgram& program = known->second;

@@ -37,7 +37,7 @@ ViewTarget::Buffers::Buffers(glm::ivec2 size, int samples)
     glBindFramebuffer(GL_FRAMEBUFFER, smoothed);
     AttachTexture(smooth);
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
-    AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    AttachStorage(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
     if (samples > 0) {
         AttachStorage(multisampled, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     } else {

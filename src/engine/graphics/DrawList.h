@@ -12,6 +12,10 @@ namespace engine {
 
 struct ShadowMap;
 
+// What lies flat on the ground slides this far toward the eye. That keeps its place in the picture, but lifts it over
+// paving and paths.
+inline constexpr float decalLift = 0.14f;
+
 // The stages of a picture, in the order in which they are drawn.
 enum class Pass {
     Opaque,
@@ -30,7 +34,8 @@ struct MeshDraw {
     Vec4 color{1};
     Vec4 flash{0};  // alpha is how much of the lit colour it replaces
     Vec4 outlineColor{0};
-    float outlineWidth = 0;  // as a fraction of the view's height
+    float outlineWidth = 0;    // as a fraction of the view's height
+    bool castsShadow = false;  // of its outlined parts, on the plane y = 0
     float rim = 0;
     float grain = 0;
     int renderQueue = 0;

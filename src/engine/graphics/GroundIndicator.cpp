@@ -34,22 +34,27 @@ public:
                 Corner(point, fill, Mix(faintFill, strongFill, glm::distance(point, source) / reach));
             }
         }
-        for (std::size_t i = 0; i < outline.size(); ++i) Line(outline[i], outline[(i + 1) % outline.size()]);
+        Stroke(outline, true, borderWidth, border);
     }
 
-    void Line(Vec2 from, Vec2 to) { Line(from, to, borderWidth, border); }
+    void Mark(const std::vector<Vec2>& points) { Stroke(points, false, borderWidth, border); }
 
-    void Line(Vec2 from, Vec2 to, float width, Color color) {
-        if (!list.view.Sees(InWorld(from), glm::distance(from, to) + width)) return;
-        const Vec2 across = Normalized(Vec2(to.y - from.y, from.x - to.x));
+    void Stroke(const std::vector<Vec2>& points, bool closed, float width, Color color) {
         const float half = width / 2;
+        // Across the line: the distance from its middle, and the opacity there.
         const std::array<Vec2, 4> lanes{{{-half - feather, 0}, {-half, 1}, {half, 1}, {half + feather, 0}}};
-        for (std::size_t i = 0; i + 1 < lanes.size(); ++i) {
-            const Vec2 near = lanes[i];
-            const Vec2 far = lanes[i + 1];
-            for (const auto& [end, lane] :
-                 {std::pair(from, near), {to, near}, {to, far}, {from, near}, {to, far}, {from, far}}) {
-                Corner(end + across * lane.x, color, lane.y);
+        for (std::size_t from = 0; from + (closed ? 0 : 1) < points.size(); ++from) {
+            const std::size_t to = (from + 1) % points.size();
+            if (!list.view.Sees(InWorld(points[from]), glm::distance(points[from], points[to]) + width)) continue;
+            const auto corner = [&](std::size_t point, Vec2 lane) {
+                Corner(points[point] + Mitre(points, point, closed) * lane.x, color, lane.y);
+            };
+            for (std::size_t lane = 0; lane + 1 < lanes.size(); ++lane) {
+                for (const auto& [end, other] : {std::pair(from, to), std::pair(to, from)}) {
+                    corner(end, lanes[lane]);
+                    corner(end, lanes[lane + 1]);
+                    corner(other, lanes[end == from ? lane : lane + 1]);
+                }
             }
         }
     }
@@ -68,10 +73,12 @@ private:
     Color border;
 };
 
-// An arc centred on +y, in steps short enough to look round.
+// An arc centred on +y, or a whole circle, in steps short enough to look round.
 std::vector<Vec2> Arc(Vec2 center, float radius, float angle) {
     const int steps = static_cast<int>(angle / 360 * (32 + 4 * std::max(radius, 0.0f))) + 1;
-    return ArcPoints(center, radius, 90 - angle / 2, 90 + angle / 2, steps);
+    std::vector<Vec2> points = ArcPoints(center, radius, 90 - angle / 2, 90 + angle / 2, steps);
+    if (angle >= 360) points.pop_back();
+    return points;
 }
 
 }  // namespace
@@ -110,8 +117,8 @@ void LineIndicator::Draw(DrawList& list) {
     const float shoulder = tip - std::min(headLength, half * 0.8f);
     pen.Figure({{half, 0}, {half, shoulder}, {0, tip}, {-half, shoulder}, {-half, 0}}, {0, 0});
     if (minimumRange > 0 && minimumRange < shoulder) {
-        const Vec2 peak(0, minimumRange);
-        for (const float side : {-half, half}) pen.Line(peak, peak + Vec2(side, shoulder - tip) * 0.6f);
+        const Vec2 wing = Vec2(half, shoulder - tip) * 0.6f;
+        pen.Mark({{-wing.x, minimumRange + wing.y}, {0, minimumRange}, {wing.x, minimumRange + wing.y}});
     }
 }
 
@@ -130,9 +137,7 @@ void GroundSprite::Draw(DrawList& list) {
 }
 
 void GroundRing::Draw(DrawList& list) {
-    GroundPen pen(list, transform, color);
-    const std::vector<Vec2> points = Arc({0, 0}, transform.Scale().x / 2, 360);
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) pen.Line(points[i], points[i + 1], thickness, color);
+    GroundPen(list, transform, color).Stroke(Arc({0, 0}, transform.Scale().x / 2, 360), true, thickness, color);
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ struct Material {
     Shader shader = Shader::Diffuse;
     Color color{1, 1, 1, 1};  // multiplies the vertex colours
     float rim = 0;            // strength of the light along the silhouette; about 1 for figures
-    float grain = 0;          // 0 to 1: fine blotches fixed to the world, for the ground under a StaticScenery
+    float grain = 0;          // 0 to 1: faint patches fixed to the world, for the ground under a StaticScenery
     int renderQueue = 0;      // among blended meshes of one shader, a higher queue is drawn later
     TextureSource texture;    // optional; multiplies the colour of Diffuse and Transparent
 };

@@ -12,6 +12,7 @@ namespace {
 constexpr float thinnestOutline = 0.0022f;
 constexpr float boldestOutline = 0.007f;
 
+constexpr float groundTolerance = 0.25f;
 constexpr float blobOpacity = 0.5f;
 constexpr float blobFadeHeight = 6;  // a jump this high has no shadow
 
@@ -58,7 +59,9 @@ void MeshRenderer::Draw(DrawList& list) {
     MeshDraw draw{.mesh = GetMesh()};
     draw.Apply(material);
     if (draw.color.a <= 0) return;
-    if (blobShadow > 0) DrawBlob(list, draw.color.a);
+    // A figure below the ground's level is sinking, or stands on something of its own.
+    draw.castsShadow = blobShadow > 0 && !joints.empty() && transform.Position().y > -groundTolerance;
+    if (blobShadow > 0) DrawBlob(list, draw.color.a * (draw.castsShadow ? 0.6f : 1));
 
     Pose(draw);
     Extent extent;
@@ -87,17 +90,11 @@ void MeshRenderer::Pose(MeshDraw& draw) const {
 void MeshRenderer::DrawBlob(DrawList& list, float opacity) const {
     const Vec3 position = transform.Position();
     const float nearness = Clamp01(1 - std::max(position.y, 0.0f) / blobFadeHeight);
-    const float radius = blobShadow * transform.Scale().x * Mix(0.6f, 1.0f, nearness);
-    const Vec3 center = Vec3(position.x, std::min(position.y, 0.0f), position.z) +
-                        Flat(Normalized(list.light.sunDirection)) * radius * 0.3f;
+    const float radius = blobShadow * transform.Scale().x * Mix(0.8f, 1.4f, nearness);
+    const Vec3 center(position.x, std::min(position.y, 0.0f), position.z);
     if (!list.view.Sees(center, radius)) return;
-
     const Vec4 shade(Rgb(list.light.sky) * 0.18f, blobOpacity * opacity * nearness);
-    // A crisp disc reads as a shadow in hard sun; the soft one under it takes off the edge.
-    list.decals.AddSprite(ParticleSprite::Glow, center, worldRight * radius * 1.5f, worldForward * radius * 1.5f,
-                          shade * Vec4(1, 1, 1, 0.6f));
-    list.decals.AddSprite(ParticleSprite::Disc, center, worldRight * radius, worldForward * radius,
-                          shade * Vec4(1, 1, 1, 0.35f));
+    list.decals.AddSprite(ParticleSprite::Glow, center, worldRight * radius, worldForward * radius, shade);
 }
 
 std::shared_ptr<const Texture> SharedTexture(const TextureSource& source) {

@@ -19,7 +19,7 @@ class MeshRenderer final : public Renderer {
 public:
     Material material;
     std::vector<Ref<Transform>> joints;
-    float blobShadow = 0;  // the radius of a soft shadow on the ground beneath it
+    float blobShadow = 0;  // the radius of a soft shadow beneath it; a figure on the ground then casts its shape too
 
     // These two count only below a StaticScenery.
     bool isStatic = false;    // it never moves, fades or hides, so it may be merged with its neighbours

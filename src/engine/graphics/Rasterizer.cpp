@@ -34,17 +34,19 @@ Vec3 Shade(const DrawList& list, const MeshDraw& draw, const Varyings& in) {
     const Light& lights = list.light;
     const Vec4 baked = list.shadows ? list.shadows->texture.Sample(in.shadowPoint) : Vec4(0, 0, 0, 0.5f);
     const float height = std::max(in.shadowPoint.z, 0.0f);
-    const float hidden =
-        Ramp(0.2f, 0.6f, baked.r) * Ramp(0, 0.06f, baked.g * ShadowMap::tallest - height - std::min(height, 0.4f));
+    const float clearance = baked.g * ShadowMap::tallest - height - std::min(height, 0.4f);
+    const float hidden = Ramp(0.34f, 0.26f, baked.r) * Ramp(0, 0.06f, clearance);
     const float gloom = baked.b * baked.b * (1 - Ramp(0, 0.7f, height));
 
     const float toSun = in.lighting.x;
-    const float bands =
-        0.45f * Ramp(0.02f, 0.06f, toSun) + 0.3f * Ramp(0.48f, 0.06f, toSun) + 0.32f * Ramp(0, 1, toSun);
-    const Vec3 ambient = glm::mix(Rgb(lights.bounce), Rgb(lights.sky), in.lighting.y);
-    const Vec3 light = (ambient + Rgb(lights.sun) * bands * (1 - hidden)) * (1 - 0.22f * gloom);
+    const float bands = 0.45f * Ramp(0.02f, 0.06f, toSun) + 0.3f * Ramp(0.5f, 0.06f, toSun) + 0.34f * Clamp01(toSun);
+    const float sunlit = bands * (1 - hidden);
+    const Vec3 deepening = 1.0f - (1.0f - Vec3(in.paint)) * 0.25f * (1 - sunlit);
+    const Vec3 ambient = Mix(Rgb(lights.bounce), Rgb(lights.sky), in.lighting.y) * deepening;
+    const Vec3 light = (ambient + Rgb(lights.sun) * sunlit) * (1 - 0.22f * gloom);
 
-    Vec3 albedo = Vec3(in.paint) * (1 + draw.grain * 0.2f * (baked.a - 0.5f));
+    const float patches = Ramp(0.34f, 0.02f, baked.a) + Ramp(0.62f, 0.02f, baked.a) + baked.a - 1.5f;
+    Vec3 albedo = Vec3(in.paint) * (1 + draw.grain * 0.035f * patches);
     if (draw.texture) albedo *= Vec3(draw.texture->Sample({in.surface.z, in.surface.w}));
     const float mirrored = in.lighting.w;
     const float highlight =

@@ -6,12 +6,6 @@
 #include "engine/runtime/Scene.h"
 
 namespace engine {
-namespace {
-
-// Decals slide this far toward the eye, which keeps their place in the picture but lifts them over paving and paths.
-constexpr float decalLift = 0.16f;
-
-}  // namespace
 
 void Gather(std::span<Renderer* const> renderers, DrawList& list) {
     for (const auto step : {&Renderer::Prepare, &Renderer::Draw}) {

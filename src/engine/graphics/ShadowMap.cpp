@@ -89,15 +89,13 @@ Texture Gloom(std::span<const Vec3> casters, Vec3 origin, Vec2 area) {
     return gloom;
 }
 
-// Soft blotches with a fine speckle. The tile is laid mirrored, so that it has no seams.
+// Noise, which the shader cuts into patches. The tile is laid mirrored, so that it has no seams.
 class Grain {
 public:
     explicit Grain(float texelsPerUnit) : tile(glm::ivec2(tileSize)) {
         for (int y = 0; y < tileSize; ++y) {
             for (int x = 0; x < tileSize; ++x) {
-                const Vec2 point = Vec2(x, y) / texelsPerUnit;
-                const float blotch = glm::smoothstep(0.44f, 0.56f, Noise(point * 0.45f, 3));
-                tile.At(x, y) = ToByte(0.6f * blotch + 0.4f * Noise(point * 4.0f));
+                tile.At(x, y) = ToByte(Noise(Vec2(x, y) / texelsPerUnit * 0.55f, 3));
             }
         }
     }

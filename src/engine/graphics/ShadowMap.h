@@ -12,7 +12,7 @@ struct ShadowMap {
     static constexpr float tallest = 16;  // the height that a green of 255 stands for
 
     // Red is how much of the sun is hidden from the ground, green the height of the highest thing that hides it, blue
-    // the gloom round the foot of things, alpha the blotches of Material::grain.
+    // the gloom round the foot of things, alpha the noise behind Material::grain.
     Texture texture;
     Mat4 worldToMap{1};  // gives (u, v, height above the ground)
 };

@@ -123,14 +123,8 @@ void AddCap(Geometry& shape, const std::vector<Vec2>& outline, bool reversed, Pl
 }
 
 std::vector<Vec2> Inset(const std::vector<Vec2>& outline, float distance) {
-    constexpr float leastMitre = 0.25f;  // keeps a needle-sharp corner from shooting across the figure
-    const auto inward = [](Vec2 from, Vec2 to) { return glm::normalize(Vec2(from.y - to.y, to.x - from.x)); };
     std::vector<Vec2> inset;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 before = inward(outline[(i + outline.size() - 1) % outline.size()], outline[i]);
-        const Vec2 after = inward(outline[i], outline[(i + 1) % outline.size()]);
-        inset.push_back(outline[i] + (before + after) * distance / std::max(1 + glm::dot(before, after), leastMitre));
-    }
+    for (std::size_t i = 0; i < outline.size(); ++i) inset.push_back(outline[i] + Mitre(outline, i, true) * distance);
     return inset;
 }
 
@@ -299,6 +293,15 @@ Geometry MakeRock(int seed, float roughness, int detail) {
     Dice dice(seed);
     for (Vec3& point : shape.points) point = glm::normalize(point) * (1 + dice.Between(-roughness, roughness));
     return shape;
+}
+
+Vec2 Mitre(const std::vector<Vec2>& points, std::size_t corner, bool closed) {
+    constexpr float leastSpread = 0.25f;  // keeps a needle-sharp corner from shooting far out
+    const std::size_t count = points.size();
+    const auto leftOf = [](Vec2 from, Vec2 to) { return Normalized(Vec2(from.y - to.y, to.x - from.x)); };
+    const Vec2 before = closed || corner > 0 ? leftOf(points[(corner + count - 1) % count], points[corner]) : Vec2(0);
+    const Vec2 after = closed || corner + 1 < count ? leftOf(points[corner], points[(corner + 1) % count]) : Vec2(0);
+    return (before + after) / std::max(1 + glm::dot(before, after), leastSpread);
 }
 
 std::vector<Vec2> ArcPoints(Vec2 center, float radius, float fromAngle, float toAngle, int segments) {

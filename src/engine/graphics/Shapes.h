@@ -82,6 +82,8 @@ Geometry Tessellate(const LoftShape& loft);
 // A lump of radius about 1, different for each seed. It has 20 faces, and four times as many for each level of detail.
 Geometry MakeRock(int seed, float roughness, int detail);
 
+// The step from a corner of a line that moves both of its edges one unit to their left.
+Vec2 Mitre(const std::vector<Vec2>& points, std::size_t corner, bool closed);
 // Points of a circle's arc for profiles and outlines; angles in degrees from +x toward +y, both ends included.
 std::vector<Vec2> ArcPoints(Vec2 center, float radius, float fromAngle, float toAngle, int segments);
 // The outline of a star with its first tip up.
