@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "Gallery.h"
 #include "Studio.h"
+#include "WidgetGallery.h"
 #include "apps/launch/CommandLine.h"
 #include "apps/launch/Launch.h"
 #include "engine/device/Window.h"
@@ -45,6 +46,7 @@ int Drive(DriveOptions options) {
     const auto app = CreateGame(options.game, {.seed = options.seed, .virtualDate = virtualStartDate});
     app->resources.AddScene("Studio", BuildStudio);
     app->resources.AddScene("Gallery", BuildGallery);
+    app->resources.AddScene("Widgets", BuildWidgetGallery);
 
     // A server outside keeps real time, so the game must not run ahead of it.
     Driver driver(*app, options.game.server ? Driver::Pace::RealTime : Driver::Pace::Unlimited);

@@ -1,9 +1,7 @@
 #include "engine/device/gui/GuiRenderer.h"
 
-#include <stdexcept>
-
+#include "engine/device/ShaderFiles.h"
 #include "engine/device/gui/TextPainter.h"
-#include "engine/runtime/Resources.h"
 #include "engine/runtime/Screen.h"
 #include "engine/runtime/Slot.h"
 
@@ -13,14 +11,8 @@ namespace {
 // How far shadows and overlong text may reach beyond their rectangle, in canvas units.
 constexpr float overhang = 120;
 
-std::string ShaderSource(const std::string& path) {
-    std::optional<std::string> source = GetResources().ReadFile(path);
-    if (!source) throw std::runtime_error("cannot read " + GetResources().FilePath(path).string());
-    return *source;
-}
-
 GlProgram ProgramFor(const std::string& shading) {
-    return {ShaderSource("shaders/gui.vert"), "#define " + shading + "\n" + ShaderSource("shaders/gui.frag")};
+    return LoadProgram("gui.vert", "gui.frag", "#define " + shading + "\n");
 }
 
 bool MayShow(const GuiElement& element, const ClipRegion& clip) {
