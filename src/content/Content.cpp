@@ -1,9 +1,10 @@
 #include "content/Content.h"
 
+#include "content/heroes/Figure.h"
 #include "engine/runtime/Resources.h"
 
 namespace content {
 
-void RegisterContent([[maybe_unused]] engine::Resources& resources) {}
+void RegisterContent(engine::Resources& resources) { RegisterHeroes(resources); }
 
 }  // namespace content

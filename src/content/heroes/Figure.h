@@ -10,7 +10,7 @@
 namespace engine {
 class MeshRenderer;
 class Resources;
-struct AnimationClip;
+class AnimationClip;
 }  // namespace engine
 
 namespace content {
@@ -28,7 +28,7 @@ struct Figure {
     engine::Transform& ankleRight;
 };
 
-// Adds the child "Model", standing in the first pose of its menu idle. It has no animator: the clips find their joints
+// Adds the child "Model", standing in its stance. It has no animator: the clips find their joints
 // by name under an animator on `parent` or above.
 Figure BuildFigure(engine::Object& parent, UnitType type);
 
@@ -49,7 +49,8 @@ Figure BuildFigure(engine::Object& parent, UnitType type);
 std::shared_ptr<const engine::AnimationClip> FigureClip(UnitType type, const std::string& name);
 std::vector<std::string> FigureClipNames(UnitType type);
 
-// The portraits "Icons/avatar_<hero>" and "IconSmall/avatar_<hero>", and the full-length "Portraits/<Hero>".
+// The templates "Figures/<UnitType>", which are only for show: outlined, and with a ClipPlayer playing MenuIdle.
+// The sprites of PathConstants' hero icons, and the full-length "Portraits/<Hero>"; all have clear backgrounds.
 void RegisterHeroes(engine::Resources& resources);
 
 }  // namespace content
