@@ -29,7 +29,6 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-    void InvalidatePose() { posed = false; }
 
 private:
     friend class AnimationSystem;

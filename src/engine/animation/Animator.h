@@ -40,15 +40,8 @@ public:
     void SetBool(NameHash parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }
     void SetInteger(NameHash parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
     void SetFloat(NameHash parameter, float value);
-    void SetTrigger(NameHash trigger) {
-        SetBool(trigger, true);
-        onTriggerChanged.Raise(trigger, true);
-    }
-    void ResetTrigger(NameHash trigger) {
-        if (!GetBool(trigger)) return;
-        SetBool(trigger, false);
-        onTriggerChanged.Raise(trigger, false);
-    }
+    void SetTrigger(NameHash trigger);
+    void ResetTrigger(NameHash trigger);
     bool GetBool(NameHash parameter) const { return GetFloat(parameter) != 0; }
     int GetInteger(NameHash parameter) const { return static_cast<int>(GetFloat(parameter)); }
     float GetFloat(NameHash parameter) const;

@@ -29,6 +29,7 @@ protected:
 
 private:
     Ref<NavMeshAgent> agent;
+    std::optional<Vec3> ownDestination;
     int legsBegun = 0;
     float elapsed = 0;
     float legElapsed = 0;

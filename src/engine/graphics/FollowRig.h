@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/runtime/Object.h"
 
 namespace engine {

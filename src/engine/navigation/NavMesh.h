@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/navigation/Ground.h"
 #include "engine/runtime/Object.h"
 
 // Walkable ground is flat, at height 0: these queries ignore the height of the points given. It is where an agent's
@@ -40,11 +41,13 @@ private:
 
 bool IsWalkable(Vec3 point);
 // Empty when there is none that near.
-std::optional<Vec3> NearestWalkablePoint(Vec3 point, float maxDistance = 1000);
+std::optional<Vec3> NearestWalkablePoint(Vec3 point, float maxDistance = Ground::anyDistance);
 // The same among the ground that can be walked to from `from`.
-std::optional<Vec3> NearestReachablePoint(Vec3 from, Vec3 point, float maxDistance = 1000);
+std::optional<Vec3> NearestReachablePoint(Vec3 from, Vec3 point, float maxDistance = Ground::anyDistance);
 // Whether an agent can walk from one to the other. A point a little off the ground counts as at its edge.
 bool AreConnected(Vec3 from, Vec3 to);
+// How far a straight walk gets: `to`, or the place where it meets a wall.
+Vec3 RaycastGround(Vec3 from, Vec3 to);
 // The corners after the start, ending as near to `to` as can be reached. Empty when there is no ground to start on.
 std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
 

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/navigation/Ground.h"
 #include "engine/runtime/Object.h"
 
 namespace engine {
-
-// A place on the walkable ground, with the polygon that holds it.
-struct GroundPoint {
-    Vec3 position;
-    std::uint64_t polygon = 0;
-};
 
 // Walks its object to a destination, round walls and other agents, facing the way it goes. While it is enabled it also
 // keeps the object on walkable ground when other code moves it, sliding along walls; that happens once a frame, just
@@ -49,28 +44,31 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update(float seconds, Crowd crowd);
-    bool FollowTransform();
-    bool Settle(Vec3 point);
-    void Plan(Vec3 target);
-    void Walk(float seconds, Crowd crowd);
-    Vec3 SteerRound(Vec3 direction, float reach, Crowd crowd) const;
-    void KeepApart(float seconds, Crowd crowd);
-    void WatchProgress(float seconds);
-    void WriteTransform();
+    void CatchUp(const Ground& ground);
+    std::optional<GroundPoint> FindLanding(const Ground& ground, Vec3 point) const;
+    void Plan(const Ground& ground);
+    void Update(const Ground& ground, float seconds, Crowd crowd);
+    void Walk(const Ground& ground, float seconds, Crowd crowd);
+    Vec3 SteerRound(Vec3 direction, Crowd crowd) const;
+    void KeepApart(const Ground& ground, float seconds, Crowd crowd);
+    float RoomFrom(const NavMeshAgent& other) const;
+    void WatchProgress(const Ground& ground, float seconds);
+    void WriteTransform(float height);
 
-    GroundPoint ground;
-    Vec3 written;    // where it last left the transform
-    Vec3 requested;  // where other code last put the transform
-    Vec3 goal;       // as it was asked for
+    std::optional<GroundPoint> place;
+    unsigned groundVersion = 0;
+    std::optional<Vec3> written;  // where it has last left the transform since it was enabled
+    Vec3 requested;               // where other code last put the transform
+    bool justEnabled = false;
+    bool moved = false;  // by other code, in this frame
+
+    Vec3 goal;  // as it was asked for
     Vec3 destination;
     Vec3 velocity;
     std::vector<Vec3> corners;  // the next one last
     float leastRemaining = 0;
     float stalledSeconds = 0;
     bool replanned = false;
-    unsigned groundVersion = 0;
-    bool placed = false;
 };
 
 }  // namespace engine

@@ -9,11 +9,10 @@ namespace engine {
 // is solid, other solid colliders stop it sideways. It does not tumble.
 class RigidBody final : public Component {
 public:
-    static constexpr float gravity = 9.81f;
-
     // A kinematic body is moved by other code alone, and loses its velocity.
     bool isKinematic = true;
     bool useGravity = false;
+    float gravity = 9.81f;  // units a second squared
     float mass = 1;
     Vec3 velocity;
 
