@@ -35,7 +35,7 @@ void main() {
 #endif
     vec3 color = albedo * mix(light, vec3(1.05), surface.x);
     float highlight = (0.25 * ramp(0.8, 0.04, lighting.w) + 0.55 * ramp(0.955, 0.015, lighting.w)) * surface.y;
-    float rim = 0.42 * ramp(0.5, 0.12, lighting.z);
+    float rim = 0.42 * ramp(0.44, 0.1, lighting.z);
     color += rimColor.rgb * (albedo * 0.6 + 0.4) * (highlight * (1.0 - hidden) + rim);
     result = vec4(mix(weathered(color, place), flash.rgb, flash.a), 1.0) * materialColor.a;
 }

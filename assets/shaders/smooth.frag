@@ -15,6 +15,6 @@ void main() {
     float falling = brightness(vec2(0.5, -0.5)) - brightness(vec2(-0.5, 0.5));
     vec2 along = vec2(falling - rising, falling + rising);
     // The more nearly level or upright an edge is, the longer its steps are.
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * 0.3 * texel;
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -3.0, 3.0) * 0.38 * texel;
     result = 0.5 * (texture(image, texturePoint + along) + texture(image, texturePoint - along));
 }

@@ -38,9 +38,7 @@ struct ElementQuery {
     std::optional<engine::ShownElement> Find() const {
         return byText ? engine::FindElementByText(wanted) : engine::FindElementByName(wanted);
     }
-    std::string Description() const {
-        return byText ? "a label with \"" + wanted + "\"" : "an element named " + wanted;
-    }
+    std::string Description() const { return byText ? "label with \"" + wanted + "\"" : "element named " + wanted; }
 
     bool byText;
     std::string wanted;
@@ -122,12 +120,12 @@ void Driver::Wait(Arguments& arguments) { StepFor(arguments.Number()); }
 void Driver::Until(Arguments& arguments) {
     const ElementQuery query(arguments);
     StepUntil([&] { return query.Find().has_value(); }, arguments.Number(defaultPatience),
-              query.Description() + " did not appear");
+              "the " + query.Description() + " did not appear");
 }
 
 void Driver::Absent(Arguments& arguments) {
     const ElementQuery query(arguments);
-    StepUntil([&] { return !query.Find(); }, arguments.Number(0), query.Description() + " is still there");
+    StepUntil([&] { return !query.Find(); }, arguments.Number(0), "the " + query.Description() + " is still there");
 }
 
 void Driver::Tap(Arguments& arguments) {
@@ -273,6 +271,6 @@ Vec2 Driver::Target(Arguments& arguments) const {
     if (arguments.NextIsNumber()) return Point(arguments);
     const ElementQuery query(arguments);
     const std::optional<engine::ShownElement> element = query.Find();
-    if (!element) throw std::runtime_error("there is not " + query.Description() + " in sight");
+    if (!element) throw std::runtime_error("there is no " + query.Description() + " in sight");
     return element->rect.Center();
 }

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // As fractions of the view's height.
-constexpr float thinnestOutline = 0.0022f;
+constexpr float thinnestOutline = 0.0033f;
 constexpr float boldestOutline = 0.007f;
 
 constexpr float groundTolerance = 0.25f;

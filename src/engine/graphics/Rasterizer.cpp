@@ -51,7 +51,7 @@ Vec3 Shade(const DrawList& list, const MeshDraw& draw, const Varyings& in) {
     const float mirrored = in.lighting.w;
     const float highlight =
         (0.25f * Ramp(0.8f, 0.04f, mirrored) + 0.55f * Ramp(0.955f, 0.015f, mirrored)) * in.surface.y;
-    const float rim = 0.42f * Ramp(0.5f, 0.12f, in.lighting.z);
+    const float rim = 0.42f * Ramp(0.44f, 0.1f, in.lighting.z);
     return albedo * glm::mix(light, Vec3(1.05f), in.surface.x) +
            Rgb(lights.rim) * (albedo * 0.6f + 0.4f) * (highlight * (1 - hidden) + rim);
 }
