@@ -60,7 +60,6 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     engine::Routine IEStart();
     void HandlePurchaseCompletedGem(const engine::Product& product);

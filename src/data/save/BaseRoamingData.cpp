@@ -63,12 +63,13 @@ BaseRoamingData& BaseRoamingData::Instance() {
 
 void BaseRoamingData::SaveData() {
     if (State().openChanges > 0) return;
+    // A screen may still hold a root that has been replaced. Its content must never reach the file.
+    const BaseRoamingData& root = Instance();
     if (!State().dataLoaded) {
         Log::Error("[Data] Not saved, because ", UserDataPath(), " could not be loaded");
         return;
     }
-    // A screen may still hold a root that has been replaced. Its content must never reach the file.
-    const std::string text = SaveFormat::Write(Instance());
+    const std::string text = SaveFormat::Write(root);
     if (const engine::FileResult written = engine::GetFiles().Replace(FileName, text); !written) {
         throw std::runtime_error("Cannot write " + UserDataPath() + ": " + written.error);
     }

@@ -1,0 +1,29 @@
+#include "screens/quests/DailyQuestUI.h"
+
+#include <fmt/format.h>
+
+#include "data/quests/DailyQuests.h"
+#include "engine/gui/Button.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/Text.h"
+#include "services/GameLocalize.h"
+
+void DailyQuestUI::OnCreate() { buttonClaim->onClick.Add(this, &DailyQuestUI::Claim); }
+
+void DailyQuestUI::SetData(IDailyQuest& dailyQuest) {
+    data = dailyQuest;
+    const DailyQuestData& row = dailyQuest.LocalData();
+    const std::string title = GameLocalize::GetTextTabFormat(row.title, "ui", {std::to_string(row.count)});
+    textTitle->text = fmt::format("{} ({}/{})", title, dailyQuest.Count(), row.count);
+    imageIcon->sprite = row.icon;
+    imageIconBG->sprite = dailyQuest.Count() < row.count ? spriteNotClaim : spriteCanClaim;
+    buttonClaim->object.Require<engine::Image>().sprite =
+        dailyQuest.CanReceive() ? spriteButtonYellow : spriteButtonGray;
+
+    // A row that was claimed yesterday has a new quest to show today.
+    if (!dailyQuest.Received()) object.SetActive(true);
+}
+
+void DailyQuestUI::Claim() {
+    if (data && data->Claim()) object.SetActive(false);
+}
