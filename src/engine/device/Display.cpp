@@ -50,7 +50,7 @@ void Display::Draw() {
     stats = {};
     // Gathered even when it is hidden, so that a new map is built and baked behind its loading cover.
     const DrawList list = GatherScene();
-    const GuiView guiView = Slot<GuiSystem>().View();
+    const GuiView guiView = GetGui().View();
     if (!guiView.CoversWindow()) {
         target.Begin(app.screen.Resolution(), app.screen.qualityLevel);
         scene.Draw(list, stats);

@@ -1,5 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
+#include "engine/animation/Animated.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/runtime/Clock.h"
@@ -20,6 +21,7 @@ void Gather(std::span<Renderer* const> renderers, DrawList& list) {
 }
 
 DrawList GatherScene() {
+    PoseAnimators();
     DrawList list;
     const Camera* camera = Camera::Main();
     if (!camera) return list;

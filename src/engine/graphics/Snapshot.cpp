@@ -1,5 +1,6 @@
 #include "engine/graphics/Snapshot.h"
 
+#include "engine/animation/Animated.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Rasterizer.h"
 #include "engine/runtime/Object.h"
@@ -35,6 +36,7 @@ SnapshotSetup SnapshotSetup::FromAbove(const Rect& area, int width) {
 
 Texture Snapshot(Object& root, const SnapshotSetup& setup) {
     DrawList list = EmptyList(setup);
+    PoseAnimators();
     Gather(root.GetAllInChildren<Renderer>(), list);
     return Develop(list, setup);
 }
