@@ -1,6 +1,10 @@
 #include "SaveFixture.h"
 #include "core/GameSetup.h"
+#include "data/quests/DailyQuestManger.h"
 #include "data/quests/QuestManager.h"
+#include "engine/gui/GuiBuilder.h"
+#include "screens/quests/DailyQuestUI.h"
+#include "support/Touches.h"
 
 namespace {
 
@@ -94,6 +98,45 @@ TEST_F(Quests, TheDayTurnsAfterMidnightAndComesBackFresh) {
     }
     EXPECT_FALSE(Quest(TagetType::WIN_BATTLE).Received());
     EXPECT_EQ(Quest(TagetType::WIN_BATTLE).Count(), 0);
+}
+
+// A quest screen of one row.
+void BuildScreen(engine::Object& root) {
+    using engine::RectLayout;
+    engine::MakeCanvas(root);
+    engine::Object& line = engine::AddElement(root, "Row");
+    DailyQuestUI& row = line.Add<DailyQuestUI>();
+    row.textTitle = engine::AddText(line, "Title", RectLayout::Fill(), "");
+    row.imageIconBG = engine::AddImage(line, "Backdrop", RectLayout::Fill());
+    row.imageIcon = engine::AddImage(line, "Icon", RectLayout::Fill());
+    row.buttonClaim = engine::AddButton(line, "Claim", RectLayout::Fill(), "Icons/ticket");
+    row.spriteButtonYellow = engine::RoundedBox{};
+    root.Add<DailyQuestManger>().dailyQuestUIs = {row};
+}
+
+TEST_F(Quests, ARowShowsItsProgressHidesWhenClaimedAndReturnsTheNextDay) {
+    StartScene();
+    engine::Object& screen = engine::Instantiate(BuildScreen, "Quests");
+    const DailyQuestUI& row = *screen.GetInChildren<DailyQuestUI>();
+    const auto reopen = [&screen] {
+        screen.SetActive(false);
+        screen.SetActive(true);
+    };
+    EXPECT_EQ(row.textTitle->text, "Reach level 3 in a battle (0/3)");
+    Tap(app, "Claim");
+    EXPECT_TRUE(row.object.IsActive());
+
+    EventDispatcherExtension::PostEvent(EventID::UpgradeTierBattle, 3);
+    reopen();
+    EXPECT_EQ(row.buttonClaim->object.Require<engine::Image>().sprite, row.spriteButtonYellow);
+    Tap(app, "Claim");
+    EXPECT_FALSE(row.object.IsActive());
+    EXPECT_EQ(OnDisk().GetCurrencyRoamingData().Ticket(), 1);
+
+    app.StepFrames(1, ConfigConstants::TimeDaySeconds);
+    reopen();
+    EXPECT_TRUE(row.object.IsActive());
+    EXPECT_EQ(row.textTitle->text, "Defeat 5 enemies (0/5)");
 }
 
 }  // namespace
