@@ -33,7 +33,8 @@ bool PassesFilters(const GuiElement& element, Vec2 screenPoint) {
 }  // namespace
 
 GuiView::GuiView(std::span<const Ref<Canvas>> canvases) : clips{{.bounds = {{}, GetScreen().Size()}}} {
-    for (Canvas* canvas : canvases) {
+    // A copy: laying a list out makes cells, and they may bring canvases.
+    for (Canvas* canvas : std::vector(canvases.begin(), canvases.end())) {
         if (canvas && Canvas::RootOf(canvas->object) == canvas) AddRoot(*canvas);
     }
     std::ranges::stable_sort(elements, {}, [](const GuiElement& element) {
@@ -67,7 +68,7 @@ void GuiView::Add(Object& object, GuiElement element) {
         const auto* canvas = dynamic_cast<Canvas*>(widget);
         if (canvas && !canvas->IsEnabled()) return;
         if (!widget->IsEnabled()) continue;
-        widget->GetRect();
+        RectOf(object);  // a widget on a bare object gets the default rectangle
         widget->UpdateLayout();
         widget->Restyle(element.appearance);
         if (canvas) element.sortingOrder = canvas->sortingOrder;
@@ -78,7 +79,7 @@ void GuiView::Add(Object& object, GuiElement element) {
     auto* rect = object.Get<RectTransform>();
     if (rect) rect->Refresh();
     if (!isRoot) element.toScreen = element.toScreen * LocalMotion(object.transform);
-    if (element.toScreen.Determinant() == 0) return;
+    if (!std::isnormal(element.toScreen.Determinant())) return;
     if (rect) {
         element.rect = rect->LocalRect();
         elements.push_back(element);

@@ -7,7 +7,8 @@
 namespace engine {
 
 // A picture that takes the size of whichever image shows it: panels, buttons, bars, discs, rings and glows.
-// Measures are in canvas units. From the outside in: shadow, border, lip, face, gloss.
+// Measures are in canvas units. From the outside in: shadow, border, lip, face, gloss. A disc is painted anew for
+// each size, so animate its scale instead.
 struct RoundedBox {
     static constexpr float round = 1e4f;  // a radius that makes a disc or a pill
 

@@ -117,6 +117,26 @@ AtlasPicture GuiFonts::Paint(FontWeight weight, char32_t character, int pixelSiz
     return faces[static_cast<size_t>(weight)]->Paint(character, pixelSize);
 }
 
+AtlasPicture Reduced(const AtlasPicture& glyph, int factor, int shift) {
+    const Texture& ink = glyph.texture;
+    if (ink.Empty() || factor == 1) return glyph;
+    // On a sheet of whole small pixels, with a clear one all round.
+    const Vec2 low = glyph.corner + Vec2(shift, 0);
+    const Vec2 high = low + Vec2(ink.Width(), ink.Height());
+    const Vec2 corner = glm::floor(low / Vec2(factor)) - 1.0f;
+    const Vec2 farCorner = glm::ceil(high / Vec2(factor)) + 1.0f;
+    const glm::ivec2 sheetSize = glm::ivec2(farCorner - corner) * factor;
+    const glm::ivec2 topLeft(low.x - corner.x * factor, farCorner.y * factor - high.y);
+
+    Texture sheet(sheetSize.x, sheetSize.y);
+    for (int y = 0; y < ink.Height(); ++y) {
+        for (int x = 0; x < ink.Width(); ++x) sheet.At(topLeft.x + x, topLeft.y + y) = ink.At(x, y);
+    }
+    Texture small = sheet.Downsampled(factor);
+    for (Color32& pixel : small.Pixels()) pixel = White(pixel.a);
+    return {std::move(small), corner};
+}
+
 AtlasPicture Outlined(const AtlasPicture& glyph, float width, float drop) {
     const Texture& ink = glyph.texture;
     if (ink.Empty()) return {};

@@ -29,6 +29,9 @@ private:
     float capitalHeight = 0;
 };
 
+// The letter `factor` times smaller, after moving it right by `shift` of its present pixels.
+AtlasPicture Reduced(const AtlasPicture& glyph, int factor, int shift);
+
 // The letter grown by `width` pixels all round, and by `drop` more downward.
 AtlasPicture Outlined(const AtlasPicture& glyph, float width, float drop);
 

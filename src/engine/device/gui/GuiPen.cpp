@@ -7,7 +7,6 @@ namespace {
 
 constexpr float tolerance = 1e-4f;
 constexpr float designStep = 0.05f;  // a scale that is a multiple of this was set by hand, and will stay
-constexpr float stepsPerDoubling = 2;
 constexpr float largestUnpaintedZoom = 1.15f;  // covers the punch of a button
 // From this many pixels on, a cheaper way of filling a quad is worth a draw call of its own.
 constexpr float largeArea = 20000;
@@ -19,7 +18,7 @@ float PaintingScale(const GuiElement& element) {
     const float designed = std::max(std::round(zoom / designStep), 1.0f) * designStep;
     if (std::abs(zoom - designed) < tolerance) return element.canvasScale * designed;
     if (zoom > 1 && zoom < largestUnpaintedZoom) return element.canvasScale;
-    return element.canvasScale * std::exp2(std::ceil(std::log2(zoom) * stepsPerDoubling) / stepsPerDoubling);
+    return element.canvasScale * std::exp2(std::ceil(std::log2(zoom)));
 }
 
 Vec4 Greyed(Vec4 ink) { return {Vec3(glm::dot(Vec3(ink), luminance)), ink.a}; }

@@ -10,7 +10,10 @@ inline Vec4 Premultiplied(Vec4 color) { return {Vec3(color) * color.a, color.a};
 inline Vec4 Premultiplied(Color color) { return Premultiplied(Rgba(color)); }
 
 inline Texture Premultiplied(Texture texture) {
-    for (Color32& pixel : texture.Pixels()) pixel = Pack(Premultiplied(Unpack(pixel)));
+    for (Color32& pixel : texture.Pixels()) {
+        const auto scaled = [alpha = pixel.a](int channel) { return static_cast<std::uint8_t>((channel * alpha + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
     return texture;
 }
 
