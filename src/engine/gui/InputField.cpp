@@ -55,6 +55,9 @@ void InputField::UpdateLayout() {
     if (placeholder) placeholder->SetEnabled(text.empty());
     if (!label) return;
     label->text = text;
+    // A text too long for the field slides left, so that its end stays in sight.
+    RectTransform& line = label->GetRect();
+    line.SetAnchoredPosition({std::min(line.Size().x - label->Layout().end.x, 0.0f), line.AnchoredPosition().y});
     if (!caret) return;
     caret->SetEnabled(IsFocused() && std::fmod(GetClock().UnscaledTime() - editTime, blinkPeriod) < blinkPeriod / 2);
     RectTransform& rect = caret->GetRect();

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <limits>
 
 #include "engine/runtime/Resources.h"
+#include "engine/runtime/Text.h"
 
 namespace engine {
 
@@ -118,14 +118,9 @@ void Json::Read(Vec3& value) const {
 }
 
 void Json::Read(Color& value) const {
-    auto text = As<std::string>();
-    if (text.size() == 7) text += "FF";
-    std::uint32_t rgba = 0;
-    const char* end = text.data() + text.size();
-    if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) {
-        Fail("must be a colour such as \"#E8C98A\"");
-    }
-    value = Color::Hex(rgba >> 8, static_cast<float>(rgba & 0xFF) / 255);
+    const std::optional<Color> color = ParseHexColor(As<std::string>());
+    if (!color) Fail("must be a colour such as \"#E8C98A\"");
+    value = *color;
 }
 
 }  // namespace engine

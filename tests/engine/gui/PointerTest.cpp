@@ -174,5 +174,11 @@ TEST_F(GuiPointer, AnInputFieldTakesTheKeyboardOnlyWhileFocused) {
     EXPECT_EQ(field.text, "Viết N");
 }
 
+TEST_F(GuiPointer, TheCaretOfALongTextStaysInTheField) {
+    AddInputField(root, "Name", Box(800, 800, 200, 80), "").Focus();
+    TypeText(app, std::string(40, 'W'));
+    EXPECT_TRUE(Near(CenterOf(app, "Caret"), {995, 840}, 5));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,9 +1,7 @@
 #include "engine/gui/text/Markup.h"
 
-#include <charconv>
-#include <cstdint>
-
 #include "engine/localization/Unicode.h"
+#include "engine/runtime/Text.h"
 
 namespace engine {
 namespace {
@@ -20,15 +18,7 @@ std::optional<Color> ParseColor(std::string_view text) {
     for (const auto& [name, code] : namedColors) {
         if (text == name) text = code;
     }
-    const bool hasAlpha = text.size() == std::string_view("#RRGGBBAA").size();
-    if (!text.starts_with('#') || (!hasAlpha && text.size() != std::string_view("#RRGGBB").size())) return std::nullopt;
-
-    uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
-    if (!hasAlpha) value = value << 8 | 0xFF;
-    const auto channel = [value](int shift) { return static_cast<float>(value >> shift & 0xFF) / 255; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
+    return ParseHexColor(text);
 }
 
 // Takes a tag off the front of the text, if one stands there, and applies it to the stack of open colours.
