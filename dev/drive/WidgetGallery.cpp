@@ -21,13 +21,25 @@ constexpr RoundedBox well{.radius = RoundedBox::round, .fill = night};
 RectLayout FromTop(float x, float y, Vec2 size) { return RectLayout::At(anchor::topLeft, {x, -y}, size); }
 
 RoundedBox Thick(Color color, float radius, float lip) {
-    return {.radius = radius, .fill = color.Shaded(1.12f), .fillBottom = color.Shaded(0.92f), .border = 4,
-            .borderColor = night, .lip = lip, .lipColor = color.Shaded(0.62f), .gloss = 1.6f * lip, .shadowDrop = lip / 2};
+    return {.radius = radius,
+            .fill = color.Shaded(1.12f),
+            .fillBottom = color.Shaded(0.92f),
+            .border = 4,
+            .borderColor = night,
+            .lip = lip,
+            .lipColor = color.Shaded(0.62f),
+            .gloss = 1.6f * lip,
+            .shadowDrop = lip / 2};
 }
 
 Object& AddPanel(Object& canvas, const char* name, const RectLayout& layout) {
-    const RoundedBox box{.radius = 32, .fill = panel.Shaded(1.2f), .fillBottom = panel, .border = 5, .borderColor = night,
-                         .shadowDrop = 10, .shadowBlur = 10};
+    const RoundedBox box{.radius = 32,
+                         .fill = panel.Shaded(1.2f),
+                         .fillBottom = panel,
+                         .border = 5,
+                         .borderColor = night,
+                         .shadowDrop = 10,
+                         .shadowBlur = 10};
     return AddImage(canvas, name, layout, box).object;
 }
 
@@ -39,8 +51,9 @@ Button& AddCaptionedButton(Object& parent, const char* caption, const RectLayout
 }
 
 Image& AddBar(Object& parent, const RectLayout& layout, Color color, float amount) {
-    Image& bar = AddImage(AddImage(parent, "Bar", layout, well).object, "Fill", RectLayout::Fill(Insets::All(4)),
-                          RoundedBox{.radius = RoundedBox::round, .fill = color, .fillBottom = color.Shaded(0.8f), .gloss = 6});
+    Image& bar =
+        AddImage(AddImage(parent, "Bar", layout, well).object, "Fill", RectLayout::Fill(Insets::All(4)),
+                 RoundedBox{.radius = RoundedBox::round, .fill = color, .fillBottom = color.Shaded(0.8f), .gloss = 6});
     bar.fillMethod = FillMethod::Horizontal;
     bar.fillAmount = amount;
     return bar;
@@ -64,12 +77,15 @@ void BuildRow(Object& cell) {
 }
 
 void AddTexts(Object& page) {
-    AddText(page, "Title", FromTop(24, 24, {512, 90}), "Đấu trường cổ", {.size = 72, .minSize = 40, .weight = FontWeight::Black, .upperCase = true}, gold);
+    AddText(page, "Title", FromTop(24, 24, {512, 90}), "Đấu trường cổ",
+            {.size = 72, .minSize = 40, .weight = FontWeight::Black, .upperCase = true}, gold);
     AddText(page, "Vietnamese", FromTop(30, 120, {500, 130}),
             "Gây <color=yellow>120%</color> sát thương và làm chậm kẻ địch trong 3 giây. Hồi phục ẤỄỢỪ.",
             {.size = 32, .alignment = anchor::topLeft, .wrap = true, .markup = true, .lineHeight = 1.25f});
-    AddText(page, "Smallest", FromTop(30, 255, {500, 70}), "Plain small text: Victory awaits, brave Titan! AVATAR 0123456789",
-            {.size = 26, .weight = FontWeight::Medium, .alignment = anchor::topLeft, .wrap = true}).outline = {0, 0};
+    AddText(page, "Smallest", FromTop(30, 255, {500, 70}),
+            "Plain small text: Victory awaits, brave Titan! AVATAR 0123456789",
+            {.size = 26, .weight = FontWeight::Medium, .alignment = anchor::topLeft, .wrap = true})
+        .outline = {0, 0};
 }
 
 void AddControls(Object& page) {
@@ -107,7 +123,7 @@ void AddImages(Object& page) {
     sliced.slices = Insets::All(40);
     Object& porthole = AddElement(grid.object, "Porthole", FromTop(0, 0, {112, 112}));
     porthole.Add<Mask>().radius = RoundedBox::round;
-    AddImage(porthole, "Masked", RectLayout::Fill(Insets::All(-30)), "Icons/skull");
+    AddImage(porthole, "Masked", RectLayout::Fill(Insets::All(-10)), "Icons/avatar_samnite");
 }
 
 void AddHealthBar(Scene& scene) {
@@ -138,8 +154,10 @@ void BuildWidgetGallery(Scene& scene) {
     list.object.Add<NumberedRows>();
 
     AddCaptionedButton(canvas, "BATTLE", RectLayout::At(anchor::bottomRight, {-40, 65}, {420, 160}), gold, 88);
-    AddImage(canvas, "Ring", RectLayout::At(anchor::bottom, {-140, 65}, {240, 240}),
-             RoundedBox{.radius = RoundedBox::round, .fill = night.WithAlpha(0.3f), .border = 8, .borderColor = {1, 1, 1, 0.7f}});
+    AddImage(
+        canvas, "Ring", RectLayout::At(anchor::bottom, {-140, 65}, {240, 240}),
+        RoundedBox{
+            .radius = RoundedBox::round, .fill = night.WithAlpha(0.3f), .border = 8, .borderColor = {1, 1, 1, 0.7f}});
     AddImage(canvas, "Glow", RectLayout::At(anchor::bottom, {140, 65}, {240, 240}),
              RoundedBox{.radius = RoundedBox::round, .fill = gem, .feather = 120});
 }
