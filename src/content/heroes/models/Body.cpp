@@ -167,9 +167,10 @@ void AddSwingTrail(MeshBuilder& mesh, const Side& side, float from, float to, Co
         const float age = static_cast<float>(rung) / joint::trailLength;
         engine::Vertex vertex{.normal = engine::worldUp, .glow = 255, .outlined = false};
         vertex.joint = static_cast<std::uint8_t>(rung == 0 ? side.wrist : side.trail + rung - 1);
-        for (const auto& [distance, color] :
-             {std::pair{engine::Mix(from, to, age), tint}, std::pair{to, paint::white}}) {
-            vertex.position.z = distance;
+        // Both edges draw in toward the tail. That also keeps the corners apart, or the mesh would drop the triangles.
+        const float tail = engine::Mix(from, to, 0.9f);
+        for (const auto& [start, color] : {std::pair{from, tint}, std::pair{to, paint::white}}) {
+            vertex.position.z = engine::Mix(start, tail, age);
             vertex.color = engine::Pack(color);
             ribbon.vertices.push_back(vertex);
         }
