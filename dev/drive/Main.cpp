@@ -5,6 +5,7 @@
 
 #include "Driver.h"
 #include "Gallery.h"
+#include "KitGallery.h"
 #include "Studio.h"
 #include "WidgetGallery.h"
 #include "apps/launch/CommandLine.h"
@@ -47,6 +48,7 @@ int Drive(DriveOptions options) {
     app->resources.AddScene("Studio", BuildStudio);
     app->resources.AddScene("Gallery", BuildGallery);
     app->resources.AddScene("Widgets", BuildWidgetGallery);
+    app->resources.AddScene("Kit", BuildKitGallery);
 
     // A server outside keeps real time, so the game must not run ahead of it.
     Driver driver(*app, options.game.server ? Driver::Pace::RealTime : Driver::Pace::Unlimited);

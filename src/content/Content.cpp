@@ -1,10 +1,14 @@
 #include "content/Content.h"
 
 #include "content/heroes/Figure.h"
+#include "content/kit/SceneInterface.h"
 #include "engine/runtime/Resources.h"
 
 namespace content {
 
-void RegisterContent(engine::Resources& resources) { RegisterHeroes(resources); }
+void RegisterContent(engine::Resources& resources) {
+    kit::RegisterKit(resources);
+    RegisterHeroes(resources);
+}
 
 }  // namespace content

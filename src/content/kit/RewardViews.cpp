@@ -1,0 +1,87 @@
+// The pictures of rewards: the small one, and the large one of each item type.
+
+#include "content/kit/Kit.h"
+#include "content/kit/SharedTemplates.h"
+#include "core/PathConstants.h"
+#include "engine/runtime/Resources.h"
+#include "screens/items/BaseItemUI.h"
+#include "screens/items/ItemViews.h"
+
+namespace content::kit {
+namespace {
+
+using engine::Object;
+
+FrameParts LargeFrame(Object& root, Tone tone, engine::Sprite icon = {}) {
+    engine::RectOf(root).SetLayout(Size(rewardViewSize));
+    return ItemFrame(root, Fill(), std::move(icon), tone);
+}
+
+// Large enough to be read on a view that is scaled down to 0.6.
+engine::Text& Quantity(const FrameParts& frame) {
+    frame.icon.GetRect().SetLayout(Fill(32, 14, 32, 50));
+    return Label(frame.object, BottomStrip(12, 66, 10), "", {.size = 58});
+}
+
+engine::Template BasicView(Tone tone, bool counted) {
+    return [=](Object& root) {
+        const FrameParts frame = LargeFrame(root, tone);
+        auto& view = root.Add<UIBasicItem>();
+        view.icon = frame.icon;
+        if (counted) view.textQuantity = Quantity(frame);
+    };
+}
+
+void BuildCashView(Object& root) {
+    root.Add<CashUI>().textQuantity = Quantity(LargeFrame(root, Tone::Teal, glyph::cash));
+}
+
+void BuildBoostView(Object& root) { root.Add<BoostUI>().imageIcon = LargeFrame(root, Tone::Slate).icon; }
+
+void BuildEquipmentView(Object& root) {
+    const FrameParts frame = LargeFrame(root, Tone::Orange);
+    const BadgeParts level = Tag(root, TopLeft(-12, -12, 76, 76), "", Tone::Blue);
+    auto& view = root.Add<UIEquipmentItem>();
+    view.imageIcon = frame.icon;
+    view.imageOutline = frame.frame;
+    view.goLevel = level.object;
+    view.textLevel = level.label;
+    view.iconDefault = glyph::plus;
+}
+
+}  // namespace
+
+BaseItemUI& SmallReward(Object& parent, const Place& place) {
+    const FrameParts frame = ItemFrame(parent, place);
+    const float size = place.sizeDelta.y;
+    frame.icon.GetRect().SetLayout(Fill(size * 0.13f, size * 0.08f, size * 0.13f, size * 0.18f));
+    const auto caption = [&]() -> engine::Text& {
+        return Label(frame.object, BottomStrip(10, size * 0.28f, 8), "", {.size = size * 0.22f});
+    };
+    auto& reward = frame.object.Add<BaseItemUI>();
+    reward.imageIcon = frame.icon;
+    reward.imageOutline = frame.frame;
+    // An item has one of the two, never both.
+    reward.textContent = caption();
+    reward.textQuantity = caption();
+    reward.spriteOutlineRed = FrameShape(Tone::Red);
+    reward.spriteOutlineGreen = FrameShape(Tone::Green);
+    reward.spriteOutlineBlue = FrameShape(Tone::Blue);
+    return reward;
+}
+
+void RegisterRewardViews(engine::Resources& resources) {
+    const auto add = [&](ItemType type, engine::Template build) {
+        resources.AddTemplate(PathConstants::ItemLarge(type), std::move(build));
+    };
+    add(ItemType::Gem, BasicView(Tone::Violet, true));
+    add(ItemType::Cash, BuildCashView);
+    add(ItemType::Equipment, BuildEquipmentView);
+    add(ItemType::Hero, BasicView(Tone::Gold, false));
+    add(ItemType::HeroExp, BasicView(Tone::Blue, true));
+    add(ItemType::EquipmentExp, BasicView(Tone::Slate, true));
+    add(ItemType::Ticket, BasicView(Tone::Red, true));
+    add(ItemType::BoostItem, BuildBoostView);
+}
+
+}  // namespace content::kit
