@@ -32,15 +32,19 @@ void Log(const std::string& line) {
 }
 
 void DescribeOptions(CLI::App& options, engine::ServerAddress& address, engine::ServerSettings& settings) {
-    const CLI::Range playerRange(1, engine::UdpLink::maxConnections - spareConnections);
+    const auto playerRange = CLI::Range(1, engine::UdpLink::maxConnections - spareConnections).description("");
     const auto checkName = [](const std::string& name) {
         return name.size() > engine::wire::maxNameBytes ? "the name is too long" : "";
     };
     options.option_defaults()->always_capture_default();
     options.add_option("--listen", address.host, "The IPv4 address to listen on")->type_name("ADDRESS");
     options.add_option("--port", address.port, "The UDP port; 0 picks a free one")->type_name("N");
-    options.add_option("--max-players", settings.maxPlayers, "The most players at once")->check(playerRange);
-    options.add_option("--max-per-address", settings.maxPerAddress, "The most from one address")->check(playerRange);
+    options.add_option("--max-players", settings.maxPlayers, "The most players at once")
+        ->type_name("N")
+        ->check(playerRange);
+    options.add_option("--max-per-address", settings.maxPerAddress, "The most from one address")
+        ->type_name("N")
+        ->check(playerRange);
     options.add_option("--region", settings.region, "The name told to clients")->type_name("NAME")->check(checkName);
     options.set_version_flag("--version", fmt::format("harena-server {}", harenaVersion));
 }
