@@ -18,8 +18,8 @@ constexpr engine::SnapshotSetup face{
 constexpr engine::SnapshotSetup fullLength{.width = 448,
                                            .height = 448,
                                            .eye = {-1.6f, 2.1f, 6},
-                                           .target = {0, 1.04f, 0},
-                                           .lens = {.fieldOfView = 22.5f},
+                                           .target = {0.12f, 1.02f, 0},
+                                           .lens = {.fieldOfView = 23.5f},
                                            .supersampling = 2};
 
 void BuildOutlined(engine::Object& root, UnitType type) {

@@ -13,6 +13,7 @@ constexpr std::array<Link, trailRight> body{{
     {"Hips", root},
     {"Chest", hips},
     {"Head", chest},
+    {"Eyelids", head},
     {"Cape", chest},
     {"ShoulderLeft", chest},
     {"ElbowLeft", shoulderLeft},

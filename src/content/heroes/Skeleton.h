@@ -18,6 +18,7 @@ enum Index {
     hips,
     chest,
     head,
+    eyelids,  // shrunk into the head while the eyes are open
     cape,
     shoulderLeft,
     elbowLeft,

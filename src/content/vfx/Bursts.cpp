@@ -11,6 +11,7 @@ using engine::ParticleStyle;
 using engine::ParticleSystem;
 using Sprite = engine::ParticleSprite;
 
+constexpr Color amber = Color::Hex(0xFF9A1E);  // dark enough to stand out from sand
 constexpr engine::Vec3 justAboveGround{0, 0.1f, 0};
 
 // Dark splits in the ground, of radius 1.
@@ -71,16 +72,18 @@ ParticleSystem& FullSweep(Object& parent, const char* name, Color color) {
 
 ParticleSystem& Impact(Object& parent, const char* name, float size, Color color) {
     return Once(parent, name,
-                {{Flash(Sprite::Burst, size, color)}, {Sparks(engine::RoundToInt(size * 4), size * 0.75f, color)}});
+                {{Flash(Sprite::Burst, size, color)},
+                 {Flash(Sprite::Burst, size * 0.6f, paint::white)},
+                 {Sparks(engine::RoundToInt(size * 4), size * 0.75f, color)}});
 }
 
 }  // namespace
 
-ParticleSystem& HitSparks(Object& parent) { return Impact(parent, "HitSparks", 1.7f, ember); }
+ParticleSystem& HitSparks(Object& parent) { return Impact(parent, "HitSparks", 1.7f, amber); }
 
-ParticleSystem& HeavyHit(Object& parent) { return Impact(parent, "HeavyHit", 2.4f, paint::orange); }
+ParticleSystem& HeavyHit(Object& parent) { return Impact(parent, "HeavyHit", 2.4f, Color::Hex(0xFF5A1E)); }
 
-ParticleSystem& ArrowHit(Object& parent) { return Impact(parent, "ArrowHit", 1.2f, ember); }
+ParticleSystem& ArrowHit(Object& parent) { return Impact(parent, "ArrowHit", 1.2f, amber); }
 
 ParticleSystem& FireHit(Object& parent) {
     return Once(
@@ -227,8 +230,9 @@ ParticleSystem& ClubTrail(Object& parent) { return Once(parent, "ClubTrail", {{S
 
 ParticleSystem& KnockoutWave(Object& parent) {
     return Once(parent, "KnockoutWave",
-                {{Flash(Sprite::Ring, 3.6f, ember, 0.26f)},
-                 {Flash(Sprite::Burst, 2.6f, paint::orange, 0.2f)},
+                {{Shockwave(1.8f, amber)},
+                 {Flash(Sprite::Burst, 2.6f, paint::red, 0.2f), {0, 0.4f, 0}},
+                 {Flash(Sprite::Burst, 1.7f, ember, 0.2f), {0, 0.4f, 0}},
                  {Sparks(12, 2.3f, paint::gold)}});
 }
 

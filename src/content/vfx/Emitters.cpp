@@ -184,7 +184,7 @@ ParticleStyle Rising(ParticleSprite sprite, Color color, float rate, float size)
             .rate = rate,
             .lifetime = {0.6f, 0.8f},
             .shape = EmitterShape::Circle,
-            .radius = 0.62f,
+            .radius = 0.75f,
             .drift = {0, 2.2f, 0},
             .size = {size * 0.8f, size * 1.15f},
             .sizeOverLife = {0.3f, 1, 1, 0.8f},
@@ -204,7 +204,7 @@ ParticleStyle Blaze(Color core, Color tip, float radius, float size) {
             .size = {size * 0.7f, size},
             .sizeOverLife = {0.4f, 1, 0.8f, 0},
             .stretch = 1.3f,
-            .colorOverLife = {core, tip, tip},
+            .colorOverLife = {core, engine::Mix(core, tip, 0.5f), tip, tip},
             .alphaOverLife = {0.95f}};
 }
 

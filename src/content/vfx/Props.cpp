@@ -149,8 +149,8 @@ Object& AddPickup(Object& parent, const std::string& name, Color glow, Build bui
 // Particles have no outline; a larger dark crystal painted first stands in for one.
 void BuildOrb(MeshBuilder& mesh) {
     const engine::LatheShape crystal{{{0, -0.3f}, {0.21f, -0.02f}, {0.15f, 0.16f}, {0, 0.28f}}, 5};
-    mesh.Paint(Color::Hex(0x143C8C)).Lathe(crystal, {.scale = engine::Vec3{1.2f}});
-    mesh.Paint(Color::Hex(0x1FA8FF), Color::Hex(0xD8FFFF)).Crease(0).Mottle(0.18f).Lathe(crystal);
+    mesh.Paint(Color::Hex(0x143C8C)).Lathe(crystal, {.scale = engine::Vec3{1.26f}});
+    mesh.Paint(Color::Hex(0x1FC8FF), Color::Hex(0xC8FFFF)).Crease(0).Mottle(0.1f).Lathe(crystal);
 }
 
 }  // namespace

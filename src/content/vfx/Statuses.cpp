@@ -38,7 +38,7 @@ ParticleStyle Halo(Sprite sprite, Color color, float radius, float size) {
 ParticleSystem& Empowered(Object& parent, const char* name, Sprite sprite, Color color) {
     return Lasting(parent, name,
                    {{Flat(Steady(Sprite::Ring, 1.7f, color.WithAlpha(0.75f))), onGround},
-                    {Rising(sprite, color, 6, 0.42f), onGround}});
+                    {Rising(sprite, color, 8, 0.55f), onGround}});
 }
 
 void BuildRoots(engine::MeshBuilder& mesh) {
@@ -58,19 +58,6 @@ void BuildRoots(engine::MeshBuilder& mesh) {
 void BuildIceShards(engine::MeshBuilder& mesh) {
     mesh.Paint(paint::cyan, paint::white).Crease(0).Around(7, [&](int index) {
         mesh.Cone(0.13f, index % 2 == 0 ? 0.5f : 0.32f, {{0, 0, 0.52f}, {24, 0, 0}}, 4);
-    });
-}
-
-void BuildMutedBalloon(engine::MeshBuilder& mesh) {
-    // It lies tilted back to face the battle camera. Its parts are painted in order, so each covers the last.
-    mesh.Group({.turn = {-50, 0, 0}}, [&] {
-        mesh.Paint(paint::ink).Glow(1).Ring(0, 0.56f);
-        mesh.Paint(paint::violet).Glow(1).Ring(0, 0.49f);
-        mesh.Paint(paint::white).Glow(1).Around(2, [&](int) {
-            for (const float turn : {45.0f, 135.0f})
-                mesh.Polygon({{-0.07f, 0, 0}, {-0.07f, 0, 0.33f}, {0.07f, 0, 0.33f}, {0.07f, 0, 0}},
-                             {.turn = {0, turn, 0}});
-        });
     });
 }
 
@@ -116,7 +103,7 @@ ParticleSystem& Roots(Object& parent) {
 }
 
 ParticleSystem& Frost(Object& parent) {
-    ParticleStyle snow = Rising(Sprite::Snowflake, ice, 7, 0.42f);
+    ParticleStyle snow = Rising(Sprite::Snowflake, paint::white, 7, 0.55f);
     snow.drift.y = -1.6f;
     return Lasting(parent, "Frost",
                    {{Flat(Steady(Sprite::Ring, 1.8f, paint::cyan)), onGround},
@@ -139,11 +126,11 @@ ParticleSystem& AttackSpeedUp(Object& parent) { return Empowered(parent, "Attack
 ParticleSystem& CriticalUp(Object& parent) { return Empowered(parent, "CriticalUp", Sprite::Spark, paint::violet); }
 
 ParticleSystem& Flames(Object& parent) {
-    return Lasting(parent, "Flames", {{Blaze(ember, Color::Hex(0xFF5A1E), 0.45f, 0.7f), {0, -0.35f, 0}}});
+    return Lasting(parent, "Flames", {{Blaze(ember, Color::Hex(0xFF7A1E), 0.52f, 1), {0, -0.35f, 0}}});
 }
 
 ParticleSystem& StormBurn(Object& parent) {
-    return Lasting(parent, "StormBurn", {{Blaze(paint::white, Color::Hex(0xD04FF0), 0.45f, 0.6f), {0, -0.35f, 0}}});
+    return Lasting(parent, "StormBurn", {{Blaze(paint::white, Color::Hex(0xD04FF0), 0.52f, 0.85f), {0, -0.35f, 0}}});
 }
 
 ParticleSystem& Bleeding(Object& parent) {
@@ -172,7 +159,7 @@ ParticleSystem& LifeDrain(Object& parent) {
                               .radius = 1.2f,
                               .speed = -2.2f,
                               .orbit = 200,
-                              .size = 0.3f,
+                              .size = 0.45f,
                               .sizeOverLife = {0.3f, 1, 0.6f},
                               .colorOverLife = {paint::red},
                               .alphaOverLife = {1}};
@@ -191,7 +178,7 @@ ParticleSystem& Ward(Object& parent) {
 }
 
 ParticleSystem& StunStars(Object& parent) {
-    ParticleStyle stars = Halo(Sprite::Star, paint::gold, 0.55f, 0.45f);
+    ParticleStyle stars = Halo(Sprite::Star, paint::gold, 0.55f, 0.55f);
     stars.rate = 0;
     stars.bursts = {{0, 3}};
     stars.lifetime = 1;
@@ -202,9 +189,14 @@ ParticleSystem& StunStars(Object& parent) {
 }
 
 ParticleSystem& Silence(Object& parent) {
+    constexpr engine::Vec3 badge{0, 0.75f, 0};
+    ParticleStyle cross = Steady(Sprite::Plus, 0.55f, paint::white);
+    cross.rotation = 45;
     return Lasting(parent, "Silence",
-                   {{Halo(Sprite::Spark, lilac, 0.6f, 0.4f)},
-                    {SteadyMesh({"Vfx/Muted", BuildMutedBalloon}, 0.6f), {0.6f, 0.4f, -0.3f}}});
+                   {{Halo(Sprite::Spark, lilac, 0.65f, 0.5f)},
+                    {Steady(Sprite::Disc, 0.9f, paint::ink), badge},
+                    {Steady(Sprite::Disc, 0.78f, paint::violet), badge},
+                    {cross, badge}});
 }
 
 ParticleSystem& Blindness(Object& parent) {

@@ -8,7 +8,8 @@ using engine::MeshBuilder;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float smooth = 65;  // a crease angle that rounds an eight-sided limb
+constexpr float skinGlow = 0.25f;  // keeps a face readable in the shade
+constexpr float smooth = 65;       // a crease angle that rounds an eight-sided limb
 
 void AddTrunk(MeshBuilder& mesh, const Physique& physique, const Outfit& outfit) {
     const engine::MeshPose widened{.scale = {physique.bulk, 1, physique.bulk}};
@@ -69,7 +70,14 @@ void AddEye(MeshBuilder& mesh, const Face& face) {
         disc(paint::white, {0, 0, 0.008f}, {0.066f, 0.076f});
         disc(paint::ink, {-0.012f, -0.002f, 0.019f}, {0.04f, 0.054f});
         disc(paint::white, {0.002f, 0.018f, 0.03f}, {0.014f, 0.016f});
-        mesh.Paint(face.brows).Box({{0.16f, 0.048f, 0.05f}}, {{0, 0.078f, 0.016f}, {0, 0, face.frown}});
+        mesh.Joint(joint::eyelids)
+            .Paint(face.skin)
+            .Glow(skinGlow)
+            .Dome(1, {{0, 0, 0.012f}, {90, 0, 0}, {0.078f, 0.036f, 0.088f}}, 8);
+        mesh.Paint(paint::ink).Box({{0.12f, 0.02f, 0.03f}}, {{0, -0.01f, 0.036f}});
+        mesh.Joint(joint::head)
+            .Paint(face.brows)
+            .Box({{0.16f, 0.048f, 0.05f}}, {{0, 0.078f, 0.016f}, {0, 0, face.frown}});
     });
 }
 
@@ -86,15 +94,15 @@ void AddBody(MeshBuilder& mesh, const Physique& physique, const Outfit& outfit) 
 }
 
 void AddHead(MeshBuilder& mesh, const Face& face) {
-    mesh.Joint(joint::head).Paint(face.skin).Glow(0.25f);
+    mesh.Joint(joint::head).Paint(face.skin).Glow(skinGlow);
     mesh.Loft({{{-0.01f, {0.26f, 0.26f}, {0, 0.04f}},
                 {0.05f, {0.46f, 0.44f}, {0, 0.02f}},
                 {0.16f, {0.56f, 0.52f}},
                 {0.38f, {0.56f, 0.52f}},
                 {0.5f, {0.44f, 0.42f}},
                 {0.56f, {0.18f, 0.18f}}},
-               12,
-               0.25f});
+               16,
+               0.2f});
     mesh.Outlined(false).Mirrored([&] { AddEye(mesh, face); });
     mesh.Paint(face.skin * Color{1, 0.86f, 0.8f})
         .Sphere(0.042f, {.at = {0, 0.185f, 0.268f}, .scale = {1.15f, 0.9f, 1}}, 6);

@@ -9,16 +9,19 @@ using engine::Color;
 using engine::MeshBuilder;
 
 constexpr Color ochre = Color::Hex(0xF2A516);
-constexpr Color skin = Color::Hex(0xC98254);
+constexpr Color skin = Color::Hex(0xE39A68);
 constexpr Color hair = Color::Hex(0x43281E);
 
 void AddBruteHead(MeshBuilder& mesh) {
     AddHead(mesh, {.skin = skin, .brows = hair, .frown = 22, .smile = false});
-    mesh.Paint(hair.Shaded(1.5f), skin).Box({{0.5f, 0.19f, 0.34f}, 0.06f}, {{0, 0.05f, 0.17f}});
-    mesh.Mirrored([&] {
-        mesh.Paint(paint::white).Cone(0.038f, 0.1f, {{0.15f, 0.125f, 0.3f}, {0, 0, -10}}, 5);
-        mesh.Paint(skin).Sphere(0.07f, {.at = {0.29f, 0.24f, 0}, .scale = {0.7f, 1, 1}}, 6);
-    });
+    mesh.Paint(hair, hair.Shaded(1.5f))
+        .Loft({{{-0.1f, {0.3f, 0.2f}, {0, 0.2f}}, {0, {0.54f, 0.42f}, {0, 0.1f}}, {0.15f, {0.58f, 0.46f}, {0, 0.065f}}},
+               12,
+               0.3f});
+    mesh.Paint(paint::white).Glow(0.5f).Outlined(false);
+    for (const float across : {-0.09f, -0.03f, 0.09f}) mesh.Box({{0.052f, 0.06f, 0.03f}}, {{across, 0.07f, 0.295f}});
+    mesh.Paint(paint::gold).Glow(0.5f).Box({{0.052f, 0.06f, 0.03f}}, {{0.03f, 0.07f, 0.295f}}).Outlined(true);
+    mesh.Mirrored([&] { mesh.Paint(skin).Sphere(0.07f, {.at = {0.29f, 0.24f, 0}, .scale = {0.7f, 1, 1}}, 6); });
     mesh.Paint(ochre).Loft({{{0.39f, {0.585f, 0.55f}}, {0.47f, {0.53f, 0.5f}}}, 12, 0.25f});
     mesh.Paint(hair, hair.Shaded(1.6f));
     mesh.Extrude({{{0.22f, 0.45f},

@@ -20,7 +20,7 @@ void AddBrimmedHelmet(MeshBuilder& mesh) {
         mesh.Lathe({{{0.2f, -0.02f}, {0.46f, -0.05f}, {0.47f, -0.015f}, {0.33f, 0.03f}, {0.31f, 0.08f}}, 14});
         mesh.Cylinder({.radius = 0.075f, .height = 0.12f, .taper = 0.7f, .sides = 6}, {{0, 0.25f, 0.04f}});
         for (const float spread : {-34.0f, 0.0f, 34.0f}) {
-            const float size = spread == 0 ? 1 : 0.8f;
+            const float size = spread == 0 ? 0.88f : 0.72f;
             mesh.Paint(spread == 0 ? teal : paint::bone, spread == 0 ? paint::cyan : paint::white);
             mesh.Sweep({{{{0, 0, 0}, 0.04f},
                          {{0, 0.2f, 0}, 0.095f},
@@ -30,7 +30,7 @@ void AddBrimmedHelmet(MeshBuilder& mesh) {
                         5,
                         1,
                         0.8f},
-                       {{0, 0.31f, 0.05f}, {12, 0, spread}, engine::Vec3{size}});
+                       {{0, 0.29f, 0.05f}, {4, 0, spread}, engine::Vec3{size}});
         }
     });
     mesh.Paint(deepTeal, teal).Gloss(0.8f);

@@ -12,7 +12,7 @@ constexpr Hand flung{95, 25, 1, 60, 45, 0};
 // A loop whose pose is a function of the angle round its cycle, in radians.
 template <class PoseAt>
 Motion Cycle(float seconds, PoseAt poseAt) {
-    constexpr int steps = 24;
+    const int steps = std::max(24, engine::RoundToInt(seconds * 20));
     Motion motion = Motion::From(poseAt(0.0f));
     motion.loop = true;
     for (int step = 1; step <= steps; ++step)
@@ -36,10 +36,11 @@ Pose Breathing(const Pose& stance, float angle) {
             .cape = 6 + 4 * lagging};
 }
 
-// Three breaths, with a shift of weight and a look to either side.
+// Three breaths, with a shift of weight, and a look and a blink to either side.
 Motion LookingAround(const Pose& stance) {
     return Cycle(5.4f, [&](float angle) {
         Pose pose = Breathing(stance, 3 * angle);
+        pose.shut = std::abs(std::sin(angle - 0.6f)) < 0.09f ? 1 : 0;
         pose.hips.x = 0.025f * std::sin(angle);
         pose.torso += Vec3{-3, 7 * std::sin(angle), 2 * std::sin(angle)};
         pose.head += Vec3{-3, 20 * std::pow(std::sin(angle), 3.0f), 0};
@@ -55,7 +56,8 @@ Motion Stunned() {
                     .head = Vec3{6, 0, 0} + sway * 16.0f,
                     .right = limp,
                     .left = limp,
-                    .grip = -1};
+                    .grip = -1,
+                    .shut = 1};
     });
 }
 
@@ -81,7 +83,8 @@ Pose Sprawled(float height, float tilt) {
             .footRight = {0.08f, 0.06f, 0.1f},
             .footLeft = {-0.1f, 0.12f, 0.2f},
             .grip = -1,
-            .loaded = -1};
+            .loaded = -1,
+            .shut = 1};
 }
 
 // Thrown off its feet, to lie on its back with a bounce.

@@ -90,6 +90,8 @@ void PlaceTrunk(SkeletonPose& joints, const Pose& pose, const Physique& physique
     joints[joint::chest] = Attached(joints[joint::hips], {0, Physique::waistHeight, 0}, Euler(pose.torso));
     const JointPose& chest = joints[joint::chest];
     joints[joint::head] = Attached(chest, {0, Physique::neckHeight, 0.02f}, Euler(pose.head + pose.torso * 0.3f));
+    joints[joint::eyelids] = joints[joint::head];
+    joints[joint::eyelids].scale = std::max(pose.shut, hiddenScale);
     joints[joint::cape] =
         Attached(chest, capeRoot * Vec3{1, 1, physique.bulk}, chest.rotation * Euler(pose.cape, 0, 0));
 }
@@ -104,8 +106,8 @@ void PlaceArms(SkeletonPose& joints, const Pose& pose, const Physique& physique)
     joints[joint::nock] = Attached(left, {0, 0, -Physique::bowBrace - pose.draw * fullDraw}, left.rotation);
     joints[joint::missile] = joints[joint::nock];
     joints[joint::missile].scale = std::max(pose.loaded, hiddenScale);
-    // The hand reaches the string early in the draw and then stays on it.
-    DrawHandTo(joints, rightSide, joints[joint::nock], pose.draw * 3, physique);
+
+    DrawHandTo(joints, rightSide, joints[joint::nock], pose.draw, physique);
     for (int index = joint::trailRight; index < joint::count; ++index) joints[index] = joints[joint::Parent(index)];
 }
 
@@ -138,7 +140,7 @@ Pose Blend(const Pose& from, const Pose& to, float weight) {
          {&Pose::shift, &Pose::tumble, &Pose::hips, &Pose::torso, &Pose::head, &Pose::footRight, &Pose::footLeft}) {
         pose.*part = Mix(from.*part, to.*part, weight);
     }
-    for (const auto part : {&Pose::grip, &Pose::draw, &Pose::loaded, &Pose::cape}) {
+    for (const auto part : {&Pose::grip, &Pose::draw, &Pose::loaded, &Pose::shut, &Pose::cape}) {
         pose.*part = Mix(from.*part, to.*part, weight);
     }
     return pose;

@@ -31,6 +31,7 @@ struct Pose {
     float grip = 0;    // at 1 the left hand is on the right's haft
     float draw = 0;    // at 1 the right hand has the bowstring pulled right back
     float loaded = 0;  // at 1 the missile shows
+    float shut = 0;    // at 1 the eyes are closed
     float cape = 0;    // degrees it is blown back
 };
 

@@ -63,7 +63,7 @@ Motion Shot(float shootTime, float length, float bowRoll, float crouch) {
         .To(shootTime * 0.4f, Aiming(0.35f, bowRoll, crouch), Ease::OutQuad)
         .To(shootTime, Aiming(1, bowRoll, crouch), Ease::OutCubic)
         .Raise(shootTime, "Shoot")
-        .To(shootTime + 0.03f, Aiming(0, bowRoll, crouch), Ease::Linear)
+        .To(shootTime + 0.05f, Aiming(0, bowRoll, crouch), Ease::Linear)
         .To(shootTime + 0.12f, recoil, Ease::OutQuad)
         .Recover(length);
 }
@@ -174,7 +174,7 @@ Repertoire SagittariusRepertoire() {
 
 Repertoire ClavamusRepertoire() {
     Repertoire brute =
-        Basics(Standing({48, -38, 0.8f, 40, 66, 0}, looseFist),
+        Basics(Standing({42, -38, 0.8f, 30, 68, 0}, looseFist),
                {.right = Hand{85, -45, 0.8f, 125, 30, 0}, .left = pumpingFist}, Triumphant(heldHigh, heldHigh));
     AddAttacks(brute, Slash(), Backhand(), TwoHanded(Chop()));
     const Blow smash = TwoHanded(Chop());
@@ -220,7 +220,7 @@ Repertoire ChaserRepertoire() {
 }
 
 Repertoire BloodaxeRepertoire() {
-    Pose stance = Standing({-8, -28, 0.88f, 72, 44, 80}, looseFist);
+    Pose stance = Standing({-14, -26, 0.88f, 66, 48, 80}, looseFist);
     stance.grip = 1;
     Repertoire raider =
         Basics(stance, {.right = Hand{5, -35, 0.8f, 85, 35, 60}, .left = looseFist}, Triumphant(heldHigh, pumpingFist));
