@@ -42,6 +42,8 @@ void main() {
     facing /= max(length(facing), 1e-12);
 
 #ifdef OUTLINE
+    // Set back a little, so that lines run round the figure and its limbs but not along every seam.
+    gl_Position = worldToClip * vec4(world + normalize(world - eye.xyz) * 0.05, 1.0);
     vec2 outward = (worldToClip * vec4(facing, 0.0)).xy * vec2(toSun.w, 1.0);
     outward /= max(length(outward), 1e-4);
     gl_Position.xy += outward * vec2(2.0 / toSun.w, 2.0) * outlineWidth * gl_Position.w;

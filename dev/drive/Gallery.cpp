@@ -179,7 +179,7 @@ void AddParticles(Scene& scene) {
 }  // namespace
 
 void BuildGallery(Scene& scene) {
-    GetScreen().viewScale = 0.7f;
+    GetScreen().viewScale = lowestViewScale;
     LookFrom({.target = {0, 1, 0}});
     AddScenery(scene.Create("Map"));
     AddZone(scene);

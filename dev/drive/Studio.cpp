@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float lowestViewScale = 0.7f;
 constexpr Color sand = Color::Hex(0xE8C98A);
 
 void BuildFloor(MeshBuilder& mesh) {

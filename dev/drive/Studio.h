@@ -4,6 +4,8 @@
 
 #include "engine/runtime/Scene.h"
 
+inline constexpr float lowestViewScale = 0.7f;
+
 // Where a camera looks and from where. The defaults are like the battle's view.
 struct Viewpoint {
     engine::Vec3 target;

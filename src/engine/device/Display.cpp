@@ -52,7 +52,7 @@ void Display::Draw() {
     const DrawList list = GatherScene();
     const GuiView guiView = GetGui().View();
     if (!guiView.CoversWindow()) {
-        target.Begin(app.screen.Resolution(), app.screen.qualityLevel);
+        target.Begin(app.screen.Resolution(), app.screen.qualityLevel, app.clock.targetFrameRate);
         scene.Draw(list, stats);
         target.End(app.screen.size, stats);
     }

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr int highestQuality = 2;
+constexpr int leisurelyFrameRate = 40;
 
 bool RendersOnCpu() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -52,8 +53,8 @@ ViewTarget::ViewTarget() : smoothing(LoadProgram("screen.vert", "smooth.frag")),
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
 }
 
-void ViewTarget::Begin(glm::ivec2 size, int qualityLevel) {
-    const int samples = SamplesFor(qualityLevel);
+void ViewTarget::Begin(glm::ivec2 size, int qualityLevel, int frameRate) {
+    const int samples = SamplesFor(qualityLevel, frameRate);
     if (!buffers || buffers->size != size || buffers->samples != samples) buffers.emplace(size, samples);
     glBindFramebuffer(GL_FRAMEBUFFER, buffers->drawn);
     glViewport(0, 0, size.x, size.y);
@@ -77,10 +78,12 @@ void ViewTarget::End(glm::ivec2 windowSize, DrawStats& stats) {
     glViewport(0, 0, windowSize.x, windowSize.y);
 }
 
-// Any graphics card multisamples for next to nothing; on the CPU it doubles the cost of a frame.
-int ViewTarget::SamplesFor(int qualityLevel) const {
-    const int wanted = isSoftware ? (qualityLevel > 0 ? 4 : 0) : (qualityLevel < highestQuality ? 4 : 8);
-    return std::min(wanted, mostSamples);
+// Any graphics card multisamples for next to nothing. On the CPU it adds a fifth to a frame, for which the lowest
+// quality has time only at a leisurely frame rate.
+int ViewTarget::SamplesFor(int qualityLevel, int frameRate) const {
+    const bool hurried = frameRate <= 0 || frameRate > leisurelyFrameRate;
+    if (isSoftware && qualityLevel == 0 && hurried) return 0;
+    return std::min(qualityLevel < highestQuality ? 4 : 8, mostSamples);
 }
 
 }  // namespace engine

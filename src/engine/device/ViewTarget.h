@@ -12,8 +12,8 @@ class ViewTarget {
 public:
     ViewTarget();
 
-    // Makes it the framebuffer and the viewport.
-    void Begin(glm::ivec2 size, int qualityLevel);
+    // Makes it the framebuffer and the viewport. The frame rate says how much time there is for smoothing.
+    void Begin(glm::ivec2 size, int qualityLevel, int frameRate);
     // Stretches the picture over the window, which becomes the framebuffer and the viewport.
     void End(glm::ivec2 windowSize, DrawStats& stats);
 
@@ -31,7 +31,7 @@ private:
         GlFramebuffer smoothed;
     };
 
-    int SamplesFor(int qualityLevel) const;
+    int SamplesFor(int qualityLevel, int frameRate) const;
 
     GlProgram smoothing;
     GlName<glGenVertexArrays, glDeleteVertexArrays> noVertices;

@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+constexpr float outlineSetBack = 0.05f;
+
 // A vertex as assets/shaders/mesh.vert hands it on.
 struct Varyings {
     Vec4 paint;
@@ -100,7 +102,7 @@ private:
             const Vec3 facing = Normalized(NormalMatrix(toWorld) * vertex.normal);
             const Vec3 toEye = Normalized(view.eye - world);
             const Vec3 outward = Normalized(Vec3(glm::dot(facing, view.right), glm::dot(facing, view.up), 0));
-            Vec4 clip = view.worldToClip * Vec4(world, 1);
+            Vec4 clip = view.worldToClip * Vec4(outlineWidth > 0 ? world - toEye * outlineSetBack : world, 1);
             clip += Vec4(outward.x / view.aspect, outward.y, 0, 0) * (2 * outlineWidth * clip.w);
             const float rim = (1 - glm::dot(facing, toEye)) * (0.75f + 0.25f * facing.y) * draw.rim;
             placed.push_back(
