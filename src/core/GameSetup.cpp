@@ -5,6 +5,7 @@
 #include "core/EventDispatcher.h"
 #include "core/GraphicUtility.h"
 #include "core/InvokeUtility.h"
+#include "core/LaunchSettings.h"
 #include "core/Search.h"
 #include "data/DataUtility.h"
 #include "data/quests/QuestManager.h"
@@ -44,6 +45,7 @@ void TellSaveProblem() {
 // A duplicate runs all of this too, before it goes: the registered one takes over its settings.
 void GameSetup::OnCreate() {
     SceneSingleton::OnCreate();
+    if (engine::Slot<LaunchSettings>().testTools) isTest = true;
     Log::SetMode(showLog);
     Instance()->timeLocal.Setup(TimeManager::DeviceLocalNow(), false, timeSecondsInDay);
 

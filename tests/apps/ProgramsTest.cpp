@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <regex>
+
 #include "engine/runtime/Resources.h"
 
 namespace {
@@ -22,6 +24,8 @@ void Check(const Case& expected) {
     std::string output;
     for (int character; (character = std::fgetc(pipe)) != EOF;) output += static_cast<char>(character);
     const int status = pclose(pipe);
+    // A sanitizer that finds no symbolizer says so as the program ends.
+    output = std::regex_replace(output, std::regex("==[0-9]+==WARNING: .*symbolizer.*\n"), "");
 
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), expected.status);

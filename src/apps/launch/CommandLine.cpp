@@ -56,7 +56,7 @@ void CommandLine::AddGameOptions(GameOptions& options) {
         options.language = text;
     });
     AddFlag("--test-tools", options.settings.testTools, "Show the cheat screen and the tester overlay");
-    AddFlag("--verbose", options.settings.verbose, "Print the whole log");
+    AddFlag("--verbose", options.verbose, "Print the whole log");
 }
 
 void CommandLine::Add(const std::string& name, std::string& value, const std::string& valueName,

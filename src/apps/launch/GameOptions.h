@@ -15,5 +15,6 @@ struct GameOptions {
     glm::ivec2 size{1280, 720};
     bool fullscreen = false;
     std::string language;  // empty for the one last chosen
+    bool verbose = false;
     LaunchSettings settings;
 };

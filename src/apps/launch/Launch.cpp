@@ -8,7 +8,7 @@ std::unique_ptr<engine::App> CreateGame(const GameOptions& options, engine::AppC
     if (!options.dataFolder.empty()) config.files = std::make_shared<engine::DiskFiles>(options.dataFolder);
     auto app = std::make_unique<engine::App>(std::move(config));
     app->screen.size = options.size;
-    if (options.settings.verbose) app->log.printLevel = engine::LogLevel::Info;
+    if (options.verbose) app->log.printLevel = engine::LogLevel::Info;
     engine::Slot<LaunchSettings>() = options.settings;
     content::RegisterContent(app->resources);
     if (!options.language.empty()) engine::Localization::Get().SetLanguage(options.language);
