@@ -290,8 +290,6 @@ public:
     void FadeUnit(float endFadeValueUnit, float fadeTimeUnit, bool isTanlent);
     // With isInGrass, only once it has left all grass.
     void ShowUnit(bool isInGrass);
-    // Faded out wholly, so that nothing about it may show or sound.
-    bool IsHidden() const { return isHidden; }
     // Hidden by a talent, whatever the grass does.
     virtual bool IsInvisible() const { return false; }
     void SetActiveOutLine(bool isActive);
@@ -302,10 +300,15 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     virtual void HandleOnTriggerAnimation(AnimationEventType eventType);
+    // Holds the unit in the Skill state for the length of the move.
+    void StartSkillMove(IMovement& movement, engine::Vec3 point, float speed, MoveCallback onComplete);
+    // The look of an invisible hero: a ghost to its own player, nothing to anyone else.
+    void Vanish();
 
 private:
     void OnFrame() override;
     void SetDefaultData();
+    void ResetActions();
     void SetAnimAttackSpeed();
     StateType AnimationState() const;
     bool IsIn(StateType state) const { return stateType == state || AnimationState() == state; }
@@ -315,21 +318,23 @@ private:
     void UpdateRotation();
     void UpdateRunGate();
     void StartMove(IMovement& movement, engine::Vec3 point, float moveSpeed, MoveCallback onComplete);
-    MoveCallback Reporting(MoveCallback onComplete);
+    MoveCallback OrIdle(MoveCallback onComplete);
     void EndSkillMove();
     void ResumeAfterAction();
 
     void Attack();
     void IEReadyToAttack() { readyToAttack = true; }
-    engine::Routine IEWaitEndAttack();
+    void EndAttack();
     void HandleColliderTrigger(IBullet& bullet, IUnit* unit);
     void HandleOnDealDamage(const Hit& hit);
     bool CanSee(const DynamicUnit& other) const;
     void CastDelayedSkill();
 
     void Die();
+    void SetSolid(bool isSolid);
     void MoveDownUnit();
-    void DoDamage();
+    void DoDamage(float burnPercent);
+    BurnEffect* ZoneBurn() const;
     void InitEquipmentItems();
     void DisposeEquipmentItems();
     ToolkitEquipment* CarriedToolkit() const;
@@ -346,5 +351,4 @@ private:
     std::vector<engine::Ref<IEquipmentBullet>> affectEquipments;
     engine::Ref<BurnEffect> burnEffect;
     engine::Tween fade;
-    bool isHidden = false;
 };

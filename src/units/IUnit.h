@@ -48,6 +48,7 @@ public:
     float skillRangeOffsetPercent = 0;                // 0.2 makes its skills reach 20 % farther
     bool isHideBloodEffect = false;
     bool isDead = false;
+    bool isHidden = false;  // faded out wholly on this client, so that nothing may give it away
     std::string playeName;
     std::string victimHurtEffect;  // shown on its victims; each attack and cast sets it
 

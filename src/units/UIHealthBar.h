@@ -57,6 +57,7 @@ private:
     void OnDisable() override;
     engine::Routine IEdelayHideHealthFake(float endHPmain, bool isCirt);
     void AnimateFill(engine::RoutineHandle& running, engine::Image& image, float end, float duration);
+    float ShareOfMax(float value) const;
     void HideFloatingText();
 
     float healthCurrent = 0;

@@ -8,6 +8,7 @@
 
 class DynamicUnit;
 class ISkillActive;
+class ISkillPassive;
 
 // A unit's endpoint for remote calls. Each Sync... has the other clients replay what this one decided. What arrives is
 // checked first and dropped whole, with a warning, if it cannot be right. Anyone may report a hit; every other call is
@@ -59,6 +60,7 @@ private:
     std::optional<Hit> ReadHit(Hit hit, int attackerViewID, int victimViewID) const;
     void ReplayAttackObject(int skillID, engine::Vec3 dir);
     void ReplayBoostSkill(int skillID, engine::Vec3 dir, int viewId);
+    void ReplayBuffEffect(ISkillPassive* skill, int victimViewID) const;
 
     void RPCTakeDamage(float damage, DamageType damageType, AttackType attackType, int attackerViewID, int victimViewID,
                        bool isCrit);

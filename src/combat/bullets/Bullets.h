@@ -18,10 +18,12 @@ protected:
     virtual void Advance(float step);
 
 private:
+    void OnPhysicsStep() override;
     void OnFrame() override;
     void Touch(IUnit* unit) override;
 
     float timeRemain = 0;
+    bool hasArrived = false;  // and the physics has seen it there
 };
 
 // Flies there in an arch.
@@ -84,7 +86,7 @@ public:
 
 private:
     void OnEnable() override;
-    void Revoke() override;
+    void OnTriggerEnter(engine::Collider& other) override;
     void Arm();
 };
 

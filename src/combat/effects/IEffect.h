@@ -58,6 +58,7 @@ private:
     std::optional<EffectData> effectData;
     float timeEnd = 0;
     bool canUpdate = false;
+    bool isEnding = false;  // inside Dispose, which what Revoke sets off may call again
 };
 
 // A flash that changes nothing and stays where it began.
@@ -82,4 +83,6 @@ private:
     bool IsRivalOf(const DynamicEffect& other) const;
     void HandleOnEffectCheck(IUnit& unit, DynamicEffect& newcomer) const;
     void HandleOnEffectAdded(IUnit& unit, DynamicEffect& newcomer);
+
+    bool isVeiled = false;  // while its victim is hidden
 };

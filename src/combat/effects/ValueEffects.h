@@ -15,7 +15,6 @@ public:
 private:
     bool CheckCanApply() const override;
     void Apply() override;
-    void Revoke() override;
     void Tick();
 
     float damage = 0;        // of a whole tick

@@ -59,7 +59,6 @@ protected:
     void BeginCast();
 
 private:
-    engine::Routine IEWaitEndSkill(engine::Action onComplete, std::string tagSkill, float timeOut);
     void IECooldown() { isReady = true; }
     void EndSkill();
 

@@ -20,6 +20,7 @@ public:
     void SetReference();
     void SetData(const SkillData& skillsData);
     void SetPassiveSkillData(const SkillData& skillsData);
+    // Drops the items held.
     void Init();
 
     ISkill* FindSkill(int id) const;

@@ -25,10 +25,12 @@ private:
     void OnEnable() override;
     void Drive(AnimationType request);
     void Fire(engine::NameHash trigger);
+    void Withdraw(engine::NameHash trigger);
     void SetIdleState();
     void SetRunState(int runType);
     void SetSkillState();
     void PlayAttack(int step);
+    void SetRandomAttack();
     void SetAnimationAttack();
     void IEDoCanCombo();
 

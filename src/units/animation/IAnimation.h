@@ -29,6 +29,10 @@ public:
     bool IsTag(engine::NameHash tag, int layer) const { return animator->NextState(layer).IsTag(tag); }
     bool IsName(engine::NameHash name, int layer) const { return animator->NextState(layer).IsName(name); }
 
+    // Calls back once a state with the tag has been entered and left, or after timeOut seconds in all. For a component
+    // of the same unit to start.
+    engine::Routine IEWaitEndAnimation(engine::NameHash tag, float timeOut, engine::Action onComplete) const;
+
     // Requests the run that suits the angle from the way of moving to the facing.
     void GetTypeRunAnimation(float signedAngle, float angle);
 };

@@ -23,7 +23,6 @@ public:
     // The speed is in units a second. The callback, which may be empty, may start the next move.
     virtual void Move(engine::Vec3 position, float moveSpeed, MoveCallback moveComplete) = 0;
     virtual void Stop() { InvokeMoveFinish(false); }
-    virtual void Init() {}
     virtual void SetReference();
 
 protected:

@@ -27,12 +27,10 @@ public:
 
     void Move(engine::Vec3 position, float moveSpeed, MoveCallback moveComplete) override;
     void Stop() override;
-    void Init() override;
     void SetReference() override;
 
 private:
     void OnFrame() override;
-    void HandleOnDead();
     void Finish(bool completed);
 };
 

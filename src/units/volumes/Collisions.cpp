@@ -1,0 +1,20 @@
+#include "units/volumes/Collisions.h"
+
+#include "engine/physics/Collider.h"
+#include "units/IUnit.h"
+
+void BoxCollision::OnTriggerEnter(engine::Collider& other) {
+    if (IUnit* unit = other.object.Get<IUnit>()) OnEnter.Raise(*unit);
+}
+
+void BoxCollision::OnTriggerExit(engine::Collider& other) {
+    if (IUnit* unit = other.object.Get<IUnit>()) OnExit.Raise(*unit);
+}
+
+void WeaponCollision::OnTriggerEnter(engine::Collider& other) {
+    if (IUnit* unit = other.object.Get<IUnit>()) OnEnter.Raise(*unit, weaponType);
+}
+
+void WeaponCollision::OnTriggerExit(engine::Collider& other) {
+    if (IUnit* unit = other.object.Get<IUnit>()) OnExit.Raise(*unit, weaponType);
+}
