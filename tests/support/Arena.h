@@ -45,6 +45,8 @@ public:
 
     // Steps until every client has the unit.
     UnitId Spawn(const UnitSetup& setup = {});
+    // Those that are still in the room.
+    std::vector<int> Clients();
     // On that client.
     DynamicUnit& Unit(UnitId id, int client);
     // On the client that controls it.

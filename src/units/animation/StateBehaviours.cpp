@@ -12,9 +12,12 @@ constexpr float upwardsModifier = 3;
 }  // namespace
 
 void IdleBehaviour::OnStateEnter(engine::Animator& animator) {
+    auto& unit = animator.object.Require<DynamicUnit>();
+    // An order given in the unit's first frame has it leave the state as it enters.
+    if (!unit.IsAnimTagHash(AnimationConstants::IdleName)) return;
     // A flinch that came while something else was playing is over before it began.
     if (animator.GetBool(AnimationConstants::GetHitTrigger)) animator.ResetTrigger(AnimationConstants::GetHitTrigger);
-    animator.object.Require<DynamicUnit>().UpdateStateAnimationBehaviour(StateType::Idle);
+    unit.UpdateStateAnimationBehaviour(StateType::Idle);
 }
 
 void AnimationBehaviour::OnStateEnter(engine::Animator& animator) {

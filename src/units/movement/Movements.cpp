@@ -86,7 +86,7 @@ void HeroJump::Move(Vec3 position, float, MoveCallback moveComplete) {
     navMeshAgent->SetEnabled(false);
     myRigibody->isKinematic = false;
     myRigibody->useGravity = true;
-    myRigibody->gravityScale = 2 * speed / jumpTime / engine::RigidBody::gravity;
+    myRigibody->gravity = 2 * speed / jumpTime;
     GamePlayUtility::AddForce(*myRigibody, landing, jumpTime);
     flight = StartRoutine(IEStop(landing));
 }
