@@ -1,7 +1,9 @@
 #include "content/Content.h"
 
+#include "content/combat/Combat.h"
 #include "content/heroes/Figure.h"
 #include "content/kit/SceneInterface.h"
+#include "content/units/Units.h"
 #include "engine/runtime/Resources.h"
 
 namespace content {
@@ -9,6 +11,8 @@ namespace content {
 void RegisterContent(engine::Resources& resources) {
     kit::RegisterKit(resources);
     RegisterHeroes(resources);
+    RegisterUnits(resources);
+    RegisterCombat(resources);
 }
 
 }  // namespace content
