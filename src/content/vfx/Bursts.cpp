@@ -12,6 +12,7 @@ using engine::ParticleSystem;
 using Sprite = engine::ParticleSprite;
 
 constexpr Color amber = Color::Hex(0xFF9A1E);  // dark enough to stand out from sand
+constexpr Color teal = Color::Hex(0x17C5BC);
 constexpr engine::Vec3 justAboveGround{0, 0.1f, 0};
 
 // Dark splits in the ground, of radius 1.
@@ -51,15 +52,6 @@ void BuildHookAndChain(engine::MeshBuilder& mesh) {
     });
 }
 
-// Crescents that chase each other round the caster.
-ParticleStyle Whirlwind(float radius, Color color, float rate) {
-    ParticleStyle style = Crescent(radius, color, 300, 0.2f);
-    style.bursts.clear();
-    style.rate = rate;
-    style.rotation = {0, 360};
-    return style;
-}
-
 ParticleSystem& FullSweep(Object& parent, const char* name, Color color) {
     constexpr float radius = 3.2f;
     return Once(parent, name,
@@ -68,6 +60,24 @@ ParticleSystem& FullSweep(Object& parent, const char* name, Color color) {
                  {Crescent(radius, color, 520, 0.3f), atWaist, {0, -200, 0}},
                  {Crescent(radius * 0.9f, paint::white, 520, 0.3f), atWaist, {0, -210, 0}},
                  {Crescent(radius * 0.8f, color, 520, 0.3f), atWaist, {0, -20, 0}}});
+}
+
+ParticleSystem& Stab(Object& parent, const char* name, Color color) {
+    const auto lance = [](float width, float length, Color tint) {
+        return ParticleStyle{.sprite = Sprite::Streak,
+                             .facing = engine::ParticleFacing::Velocity,
+                             .bursts = {{0, 1}},
+                             .lifetime = 0.22f,
+                             .drift = {0, 0, 4},
+                             .size = width,
+                             .stretch = length / width,
+                             .colorOverLife = {tint}};
+    };
+    constexpr engine::Vec3 ahead{0, atWaist.y, 1.2f};
+    return Once(parent, name,
+                {{lance(1.7f, 2.8f, color), ahead},
+                 {lance(0.9f, 2.4f, paint::white), ahead},
+                 {Delayed(0.04f, Shockwave(0.7f, color, 0.22f)), {0, atWaist.y, 2}, {90, 0, 0}}});
 }
 
 ParticleSystem& Impact(Object& parent, const char* name, float size, Color color) {
@@ -195,30 +205,19 @@ ParticleSystem& SwordSlash(Object& parent) {
                  {Crescent(radius * 0.9f, paint::white, 110, 0.2f), atWaist, {0, 0, 6}}});
 }
 
-ParticleSystem& SwordStab(Object& parent) {
-    const auto lance = [](float width, float length, Color color) {
-        return ParticleStyle{.sprite = Sprite::Streak,
-                             .facing = engine::ParticleFacing::Velocity,
-                             .bursts = {{0, 1}},
-                             .lifetime = 0.22f,
-                             .drift = {0, 0, 4},
-                             .size = width,
-                             .stretch = length / width,
-                             .colorOverLife = {color}};
-    };
-    constexpr engine::Vec3 ahead{0, atWaist.y, 1.2f};
-    return Once(parent, "SwordStab",
-                {{lance(1.7f, 2.8f, paint::violet), ahead},
-                 {lance(0.9f, 2.4f, paint::white), ahead},
-                 {Delayed(0.04f, Shockwave(0.7f, lilac, 0.22f)), {0, atWaist.y, 2}, {90, 0, 0}}});
-}
+ParticleSystem& SwordStab(Object& parent) { return Stab(parent, "SwordStab", paint::violet); }
 
+ParticleSystem& SpearThrust(Object& parent) { return Stab(parent, "SpearThrust", teal); }
+
+// One emitter and no layers, because the skills set its duration.
 ParticleSystem& SpinSlash(Object& parent) {
-    constexpr float radius = 2.2f;
-    return Once(
-        parent, "SpinSlash",
-        {{Whirlwind(radius, paint::violet, 16), atWaist}, {Whirlwind(radius * 0.88f, paint::white, 12), atWaist}},
-        0.6f);
+    ParticleStyle whirlwind = Crescent(2.2f, paint::violet, 300, 0.2f);
+    whirlwind.bursts.clear();
+    whirlwind.rate = 26;
+    whirlwind.size = {1.9f, 2.2f};
+    whirlwind.rotation = {0, 360};
+    whirlwind.colorOverLife = {paint::white, paint::violet, paint::violet};
+    return parent.AddChild("SpinSlash", atWaist).Add<ParticleSystem>(whirlwind);
 }
 
 ParticleSystem& SpinFlare(Object& parent) {
@@ -238,7 +237,7 @@ ParticleSystem& KnockoutWave(Object& parent) {
 
 ParticleSystem& Cleave(Object& parent) { return FullSweep(parent, "Cleave", paint::red); }
 
-ParticleSystem& SpearWhirl(Object& parent) { return FullSweep(parent, "SpearWhirl", Color::Hex(0x17C5BC)); }
+ParticleSystem& SpearWhirl(Object& parent) { return FullSweep(parent, "SpearWhirl", teal); }
 
 ParticleSystem& HookThrow(Object& parent) {
     const ParticleStyle hook{.mesh = {"Vfx/Hook", BuildHookAndChain},

@@ -68,9 +68,7 @@ ParticleSystem& Lasting(engine::Object& parent, const char* name, std::initializ
 }
 
 void Ambient(engine::Object& parent, const char* name, std::initializer_list<Layer> layers, float period) {
-    for (ParticleSystem* system : Lasting(parent, name, layers, period).object.GetAllInChildren<ParticleSystem>()) {
-        system->playOnEnable = true;
-    }
+    Lasting(parent, name, layers, period).playOnEnable = true;
 }
 
 ParticleStyle Flash(ParticleSprite sprite, float size, Color color, float seconds) {

@@ -34,9 +34,10 @@ engine::ParticleSystem& DeathPuff(engine::Object& parent);    // 1 s
 engine::ParticleSystem& LevelUp(engine::Object& parent);      // 1.2 s
 
 // The sweeps of skills, over within 0.5 s. On the ground under the caster unless said otherwise.
-engine::ParticleSystem& SwordSlash(engine::Object& parent);  // a half circle ahead, radius 2.4
-engine::ParticleSystem& SwordStab(engine::Object& parent);   // 2.8 ahead
-engine::ParticleSystem& SpinSlash(engine::Object& parent);   // radius 2.2, for as long as its duration
+engine::ParticleSystem& SwordSlash(engine::Object& parent);   // a half circle ahead, radius 2.4
+engine::ParticleSystem& SwordStab(engine::Object& parent);    // 2.8 ahead
+engine::ParticleSystem& SpearThrust(engine::Object& parent);  // 2.8 ahead
+engine::ParticleSystem& SpinSlash(engine::Object& parent);    // radius 2.2, for as long as its duration
 engine::ParticleSystem& SpinFlare(engine::Object& parent);
 engine::ParticleSystem& ClubTrail(engine::Object& parent);     // chips and sparks; looks the same however it is turned
 engine::ParticleSystem& KnockoutWave(engine::Object& parent);  // centred on the blow, and round

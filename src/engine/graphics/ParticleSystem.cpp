@@ -89,7 +89,12 @@ bool ParticleSystem::IsPlaying() const {
 }
 
 void ParticleSystem::OnEnable() {
-    if (std::exchange(playPending, false) || playOnEnable) Begin();
+    const bool pending = std::exchange(playPending, false);
+    if (playOnEnable) {
+        Play();
+    } else if (pending) {
+        Begin();
+    }
 }
 
 void ParticleSystem::OnDisable() {

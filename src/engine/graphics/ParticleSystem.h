@@ -16,7 +16,7 @@ public:
     float duration = 1;    // seconds of emission, or of one cycle
     float startDelay = 0;  // read when it is played
     bool loop = false;
-    bool playOnEnable = false;
+    bool playOnEnable = false;  // with its children
     // For a system on a screen canvas: drawn over the GUI, in the canvas's units and on unscaled time.
     bool overlay = false;
 
