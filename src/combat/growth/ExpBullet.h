@@ -7,5 +7,7 @@ class ExpBullet final : public IBullet {
 public:
     int id = 0;  // the same on every client
 
+    // Whether it can still be taken on this client.
+    bool IsAvailable() const { return IsLive(); }
     engine::Vec3 Position() const { return transform.Position(); }
 };

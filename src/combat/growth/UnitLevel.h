@@ -6,6 +6,7 @@
 
 class DynamicUnit;
 class ISkill;
+class ISkillPassive;
 
 // A unit's level and exp inside a match. Every client counts them; only the owner decides what a level grants.
 class UnitLevel final : public engine::Component {
@@ -22,6 +23,30 @@ public:
     int levelMax = 1;
     int currentLevel = 1;
     int currentExp = 0;  // inside the current level
+    int expOnAKill = 110;
 
+    void SetReference();
+    // Null when every passive is at its highest level. The first on-hit passive drawn shuts out the others.
+    ISkill* GetRandomPassiveSkill();
+
+    // Has every client give the unit a little exp.
     void InvokeGetExpTest();
+    void LogStateSkill() const;
+
+private:
+    void OnStart() override { Init(); }
+    void OnDisable() override;
+
+    void Init();
+    void OnKillHandle();
+    void OnGetExpHandle(int exp);
+    void LevelUp();
+    void OnlevelUpHandle();
+    void UnlockSkill();
+    void UnlockActiveSkill();
+    void UnlockPassiveSkill();
+    void UpdateExpUI(bool levelUp) const;
+
+    LevelUpSkillType levelSkillType = LevelUpSkillType::NONE;  // what the latest level grants
+    std::vector<engine::Ref<ISkillPassive>> listPassiveSkill;  // those that can still be drawn
 };
