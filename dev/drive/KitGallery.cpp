@@ -77,7 +77,7 @@ void AddCards(Object& column) {
     Amount(stats, BottomLeft(24, 32, 240, 60), glyph::cup, "+ 50", anchor::left);
     Amount(stats, BottomRight(24, 32, 240, 60), glyph::skull, "3", anchor::right);
 
-    Object& hero = ItemFrame(cards, Size(200), "Icons/avatar_samnite", Tone::Red).object;
+    Object& hero = PortraitFrame(cards, Size(200), "Icons/avatar_samnite", Tone::Red).object;
     Icon(hero, Fill(-8), SelectionShape(32));
     Label(Panel(cards, Size(500, 250), Tone::Teal).object, Fill(28), "ui/equipment_item_description_0",
           font::paragraph);

@@ -7,6 +7,7 @@
 #include "engine/device/Display.h"
 #include "engine/device/SoundOutput.h"
 #include "engine/device/Window.h"
+#include "engine/localization/Localization.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ int Play(GameOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = engine::UserDataFolder("harena");
     engine::Window window({.title = "Harena", .size = options.size, .fullscreen = options.fullscreen});
     const std::unique_ptr<engine::App> app = CreateGame(options, {.seed = std::random_device()()});
+    if (options.language.empty()) engine::Localization::Get().FollowLocale(engine::SystemLocale());
     engine::Display display(*app);
     engine::SoundOutput sound;
 

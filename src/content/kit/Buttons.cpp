@@ -75,7 +75,7 @@ ButtonParts PriceButton(Object& parent, std::string name, const Place& place, Sp
 
 ButtonParts IconButton(Object& parent, std::string name, const Place& place, Sprite icon, Tone tone) {
     const char* sound = icon == Sprite(glyph::back) ? "button_back" : "button";
-    return WithGlyph(Face(parent, std::move(name), place, ButtonShape(tone), sound), std::move(icon), 0.64f, lip / 2);
+    return WithGlyph(Face(parent, std::move(name), place, ButtonShape(tone), sound), std::move(icon), 0.68f, lip / 2);
 }
 
 ButtonParts RoundButton(Object& parent, std::string name, const Place& place, Sprite icon, Tone tone) {

@@ -156,7 +156,7 @@ ValueParts Chip(Object& parent, const Place& place, engine::Sprite icon, const s
     Object& chip = Group(parent, "Chip", place);
     const float height = HeightOf(chip);
     const float iconSize = height * 1.3f;
-    Icon(chip, Fill(height * 0.3f, 0, 0, 0), PillShape(color::night.WithAlpha(0.88f)));
+    Icon(chip, Fill(height * 0.3f, 0, 0, 0), TrackShape());
     return {chip, Icon(chip, Left(-height * 0.15f, 0, iconSize, iconSize), std::move(icon)),
             Label(chip, Fill(height * 1.2f, 2, height * 0.35f, 2), text, {.size = height * 0.6f})};
 }
@@ -168,7 +168,6 @@ ValueParts Amount(Object& parent, const Place& place, engine::Sprite icon, const
     const ValueParts parts{row, Icon(row, Size(height), std::move(icon)),
                            Label(row, Size(height), text, {.size = height * 0.74f})};
     parts.value.sizeToText = true;
-    parts.value.style.minSize = 0;
     return parts;
 }
 
@@ -181,7 +180,7 @@ BadgeParts Tag(Object& parent, const Place& place, const std::string& text, Tone
 }
 
 BarParts Bar(Object& parent, const Place& place, Tone tone) {
-    Object& track = Icon(parent, place, PillShape(color::night)).object;
+    Object& track = Icon(parent, place, TrackShape()).object;
     track.name = "Bar";
     return {track, BarFill(track, tone), Label(track, Fill(12, 0, 12, 0), "", {.size = HeightOf(track) * 0.62f})};
 }
@@ -200,6 +199,18 @@ FrameParts ItemFrame(Object& parent, const Place& place, engine::Sprite icon, To
     const float margin = size * 0.11f;
     Icon(frame.object, Fill(size * 0.07f), GlowShape(size * 0.4f), color::white.WithAlpha(0.5f));
     return {frame.object, frame, Icon(frame.object, Fill(margin, margin - 3, margin, margin + 3), std::move(icon))};
+}
+
+FrameParts PortraitFrame(Object& parent, const Place& place, engine::Sprite portrait, Tone tone) {
+    const FrameParts parts = ItemFrame(parent, place, std::move(portrait), tone);
+    const engine::RoundedBox shape = FrameShape(tone);
+    Object& window =
+        Group(parts.object, "Window", Fill(shape.border, shape.border, shape.border, shape.border + shape.lip));
+    window.Add<engine::Mask>().radius = shape.radius - shape.border;
+    parts.icon.object.SetParent(&window);
+    parts.icon.GetRect().SetLayout(Fill());
+    parts.icon.fit = engine::ImageFit::Cover;
+    return parts;
 }
 
 UIItemView& RewardCell(Object& parent, const Place& place) { return Group(parent, "Reward", place).Add<UIItemView>(); }

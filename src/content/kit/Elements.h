@@ -79,6 +79,10 @@ struct FrameParts {
 };
 FrameParts ItemFrame(engine::Object& parent, const Place& place, engine::Sprite icon = {}, Tone tone = Tone::Blue);
 
+// The same for a hero's portrait, which reaches the frame's rim.
+FrameParts PortraitFrame(engine::Object& parent, const Place& place, engine::Sprite portrait = {},
+                         Tone tone = Tone::Blue);
+
 // One reward with its amount, in a frame at least 150 high.
 BaseItemUI& SmallReward(engine::Object& parent, const Place& place);
 

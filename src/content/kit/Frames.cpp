@@ -93,14 +93,30 @@ Object& BarePopup(BasePanel& popup) {
     return *popup.content;
 }
 
+Object& GildedPanel(Object& parent, const Place& place) {
+    constexpr float rimWidth = 13;
+    engine::RoundedBox rim = CardShape(Tone::Gold);
+    rim.radius = 46;
+    rim.border = 5;
+    rim.gloss = 0;
+    rim.shadowDrop = 16;
+    rim.shadowBlur = 30;
+    Object& panel = engine::AddImage(parent, "Panel", place, rim).object;
+
+    const engine::RoundedBox face{.radius = rim.radius - rimWidth,
+                                  .fill = Color::Hex(0x4559AC),
+                                  .fillBottom = color::panel,
+                                  .border = 4,
+                                  .borderColor = color::ink};
+    Icon(panel, Fill(rimWidth, rimWidth, rimWidth, rimWidth + rim.lip), face);
+    return panel;
+}
+
 PopupParts DialogPanel(Object& parent, Vec2 size, const std::string& title, Tone tone) {
     constexpr float margin = 40;
     constexpr float ribbonHeight = 108;
     const bool titled = !title.empty();
-    Object& panel = Panel(parent, Center(0, titled ? -20.0f : 0.0f, size.x, size.y)).object;
-    engine::RoundedBox inlay = RingShape(3);
-    inlay.radius = 22;
-    Icon(panel, Fill(16, 18, 16, 24), inlay, color::muted.WithAlpha(0.16f));
+    Object& panel = GildedPanel(parent, Center(0, titled ? -20.0f : 0.0f, size.x, size.y));
 
     PopupParts parts{panel, {}, Group(panel, "Body", Fill(margin, titled ? 84 : margin, margin, margin))};
     if (titled) {

@@ -47,6 +47,8 @@ struct PopupParts {
 PopupParts Popup(BasePopup& popup, engine::Vec2 size, const std::string& title, const PopupStyle& style = {});
 // Only the dimming and the animation. Returns what scales in, as large as the screen.
 engine::Object& BarePopup(BasePanel& popup);
+// A panel with a gilded rim, which parts it from the screen beneath.
+engine::Object& GildedPanel(engine::Object& parent, const Place& place);
 // The panel alone, for a dialog that is not opened by the panel manager.
 PopupParts DialogPanel(engine::Object& parent, engine::Vec2 size, const std::string& title, Tone tone = Tone::Blue);
 

@@ -26,6 +26,20 @@ private:
     std::string sound;
 };
 
+// Gives its element the size of a column that lies in it.
+class FitToColumn final : public engine::Widget {
+public:
+    explicit FitToColumn(engine::LayoutGroup& column) : column(column) {}
+
+    void UpdateLayout() override {
+        column->UpdateLayout();
+        GetRect().SetSize(column->GetRect().Size());
+    }
+
+private:
+    engine::Ref<engine::LayoutGroup> column;
+};
+
 Object& Decoration(PopupMessage& popup, PopupMessageType type, Object& element) {
     popup.decorations.emplace(type, element);
     element.SetActive(false);
@@ -34,9 +48,10 @@ Object& Decoration(PopupMessage& popup, PopupMessageType type, Object& element) 
 
 // A picture in a wreath, astride the panel's top edge.
 void AddEmblem(PopupMessage& popup, Object& panel, PopupMessageType type, const char* icon, const char* sound) {
-    Object& emblem = Decoration(popup, type, Group(panel, "Emblem", Top(0, -125, 260, 232)));
+    Object& emblem = Decoration(popup, type, Group(panel, "Emblem", Top(0, -150, 300, 268)));
+    Icon(emblem, Center(0, 2, 216, 216), PillShape(color::night));
     Icon(emblem, Fill(), glyph::wreath);
-    Pulse(Icon(emblem, Center(0, 10, 140, 140), icon).object, 0.03f, 1.8f);
+    Pulse(Icon(emblem, Center(0, 6, 146, 146), icon).object, 0.03f, 1.8f);
     emblem.Add<Chime>(sound);
 }
 
@@ -69,22 +84,20 @@ void AddAnswers(PopupMessage& popup, Object& column) {
 void BuildMessagePopup(Object& root) {
     auto& popup = root.Add<PopupMessage>();
     Object& content = BarePopup(popup);
-    Decoration(popup, PopupMessageType::REWARD, Rays(content, Center(0, 250, 900, 900)));
+    Decoration(popup, PopupMessageType::REWARD, Rays(content, Center(0, 280, 1000, 1000)));
 
-    // The panel is as high as the message needs.
-    engine::LayoutGroup& column = Column(content, Center(0, -40, messageWidth, 0), 26);
-    column.padding = {.top = 112, .bottom = 52};
-    column.object.Add<engine::Image>().sprite = SurfaceShape(Surface::Panel);
-    Object& crest = Group(column.object, "Crest", Size(messageWidth, 0));
-    column.padding.top -= column.spacing;
-    Object& topEdge = Group(crest, "TopEdge", Top(0, -column.padding.top, messageWidth, 0));
-    AddEmblem(popup, topEdge, PopupMessageType::REWARD, glyph::gift, "reward");
-    AddEmblem(popup, topEdge, PopupMessageType::YESNO, glyph::question, "popup");
-    AddEmblem(popup, topEdge, PopupMessageType::INFO, glyph::info, "popup");
+    // The column is as high as the message needs, and the panel behind it follows.
+    Object& panel = GildedPanel(content, Center(0, -40, messageWidth, 0));
+    engine::LayoutGroup& column = Column(panel, Size(messageWidth, 0), 36);
+    column.padding = {.top = 140, .bottom = 62};
+    panel.Add<FitToColumn>(column);
+    AddEmblem(popup, panel, PopupMessageType::REWARD, glyph::gift, "reward");
+    AddEmblem(popup, panel, PopupMessageType::YESNO, glyph::question, "popup");
+    AddEmblem(popup, panel, PopupMessageType::INFO, glyph::info, "popup");
 
-    Object& titleArea = Group(column.object, "Title", Size(messageWidth - 120, 140));
-    popup.textTitle = Label(titleArea, Fill(), "", {.size = 56, .wrap = true});
+    popup.textTitle = Label(column.object, Size(messageWidth - 140, 0), "", {.size = 58, .wrap = true});
     popup.textTitle->style.weight = engine::FontWeight::Black;
+    popup.textTitle->sizeToText = true;
     AddRewardShelf(popup, column.object);
     AddAnswers(popup, column.object);
 }

@@ -23,17 +23,22 @@ engine::Text& Quantity(const FrameParts& frame) {
     return Label(frame.object, BottomStrip(12, 66, 10), "", {.size = 58});
 }
 
-engine::Template BasicView(Tone tone, bool counted) {
+engine::Template CountedView(Tone tone) {
     return [=](Object& root) {
         const FrameParts frame = LargeFrame(root, tone);
         auto& view = root.Add<UIBasicItem>();
         view.icon = frame.icon;
-        if (counted) view.textQuantity = Quantity(frame);
+        view.textQuantity = Quantity(frame);
     };
 }
 
 void BuildCashView(Object& root) {
     root.Add<CashUI>().textQuantity = Quantity(LargeFrame(root, Tone::Teal, glyph::cash));
+}
+
+void BuildHeroView(Object& root) {
+    engine::RectOf(root).SetLayout(Size(rewardViewSize));
+    root.Add<UIBasicItem>().icon = PortraitFrame(root, Fill(), {}, Tone::Gold).icon;
 }
 
 void BuildBoostView(Object& root) { root.Add<BoostUI>().imageIcon = LargeFrame(root, Tone::Slate).icon; }
@@ -74,13 +79,13 @@ void RegisterRewardViews(engine::Resources& resources) {
     const auto add = [&](ItemType type, engine::Template build) {
         resources.AddTemplate(PathConstants::ItemLarge(type), std::move(build));
     };
-    add(ItemType::Gem, BasicView(Tone::Violet, true));
+    add(ItemType::Gem, CountedView(Tone::Violet));
     add(ItemType::Cash, BuildCashView);
     add(ItemType::Equipment, BuildEquipmentView);
-    add(ItemType::Hero, BasicView(Tone::Gold, false));
-    add(ItemType::HeroExp, BasicView(Tone::Blue, true));
-    add(ItemType::EquipmentExp, BasicView(Tone::Slate, true));
-    add(ItemType::Ticket, BasicView(Tone::Red, true));
+    add(ItemType::Hero, BuildHeroView);
+    add(ItemType::HeroExp, CountedView(Tone::Blue));
+    add(ItemType::EquipmentExp, CountedView(Tone::Slate));
+    add(ItemType::Ticket, CountedView(Tone::Red));
     add(ItemType::BoostItem, BuildBoostView);
 }
 

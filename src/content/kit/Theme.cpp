@@ -96,6 +96,17 @@ RoundedBox PillShape(Color fill) {
     return {.radius = RoundedBox::round, .fill = fill, .border = 4, .borderColor = color::ink};
 }
 
+RoundedBox TrackShape() {
+    return {.radius = RoundedBox::round,
+            .fill = Color::Hex(0x0B0E24, 0.92f),
+            .fillBottom = Color::Hex(0x181D42, 0.92f),
+            .border = 3,
+            .borderColor = Color::Hex(0x05071A),
+            .shadowDrop = 3,
+            .shadowBlur = 2,
+            .shadowColor = color::muted.WithAlpha(0.3f)};
+}
+
 RoundedBox DiscShape() { return {.radius = RoundedBox::round}; }
 
 RoundedBox RingShape(float thickness) {

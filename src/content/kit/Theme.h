@@ -69,6 +69,8 @@ engine::RoundedBox FrameShape(Tone tone);
 engine::RoundedBox SelectionShape(float radius = 28);
 engine::RoundedBox BarFillShape(Tone tone);
 engine::RoundedBox PillShape(engine::Color fill);
+// The dark pill under a bar or a number.
+engine::RoundedBox TrackShape();
 // These three are white, for an image's colour to tint.
 engine::RoundedBox DiscShape();
 engine::RoundedBox RingShape(float thickness);

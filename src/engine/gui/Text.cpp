@@ -10,7 +10,10 @@ const TextLayout& Text::Layout() const {
     FontMetrics& metrics = Slot<FontMetrics>();
     const Vec2 box = GetRect().Size();
     if (cache.metrics != &metrics || cache.box != box || cache.style != style || cache.text != text) {
-        cache = {text, style, box, &metrics, LayOutText(text, style, box, metrics)};
+        TextStyle used = style;
+        // A rectangle that follows its text leaves nothing to shrink for.
+        if (sizeToText) used.minSize = 0;
+        cache = {text, style, box, &metrics, LayOutText(text, used, box, metrics)};
     }
     return cache.layout;
 }

@@ -1,5 +1,7 @@
 #include "engine/localization/Localization.h"
 
+#include <cstdlib>
+
 #include "engine/runtime/Json.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Preferences.h"
@@ -43,6 +45,10 @@ bool Localization::ChooseLanguage(std::string_view codeOrName) {
     return true;
 }
 
+void Localization::FollowLocale(std::string_view locale) {
+    if (!Slot<Preferences>().Has(languagePreference)) SetLanguage(locale.substr(0, locale.find_first_of("_.@")));
+}
+
 std::string Localization::Translate(std::string_view term) {
     const auto found = Terms().find(term);
     return found == terms.end() ? std::string() : found->second;
@@ -57,6 +63,14 @@ const std::map<std::string, std::string, std::less<>>& Localization::Terms() {
         }
     }
     return terms;
+}
+
+std::string SystemLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return value;
+    }
+    return {};
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     bool SetLanguage(std::string_view codeOrName);
     // The same, and remembered for later runs.
     bool ChooseLanguage(std::string_view codeOrName);
+    // For this run, the language of a locale such as "vi_VN.UTF-8", unless the player has chosen one.
+    void FollowLocale(std::string_view locale);
 
     // Empty for a term that the current language lacks.
     std::string Translate(std::string_view term);
@@ -43,5 +45,8 @@ private:
     std::map<std::string, std::string, std::less<>> terms;
     bool loaded = false;
 };
+
+// The locale in which the system shows its messages; empty when it names none.
+std::string SystemLocale();
 
 }  // namespace engine

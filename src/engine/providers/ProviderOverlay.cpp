@@ -1,8 +1,6 @@
 #include "engine/providers/ProviderOverlay.h"
 
-#include "engine/runtime/Input.h"
-#include "engine/runtime/Resources.h"
-#include "engine/runtime/Slot.h"
+#include "engine/runtime/App.h"
 
 namespace engine {
 namespace {
@@ -26,6 +24,7 @@ ProviderOverlay* ProviderOverlay::Prepare(const char* templatePath, Answer answe
 
 void ProviderOverlay::OnCreate() {
     buttonDismiss->onClick.Add(this, [this] { Close(false); });
+    App::Current().onQuit.Add(this, [this] { answer = nullptr; });
 }
 
 void ProviderOverlay::OnFrame() {

@@ -8,7 +8,7 @@
 namespace engine {
 
 // Base of what a stand-in lays over the whole game, as a phone would. One is shown at a time, and it answers exactly
-// once: the back key, or the end of its scene, count as a refusal.
+// once: the back key, or the end of its scene, count as a refusal. Only quitting the game leaves it unanswered.
 class ProviderOverlay : public Component {
 public:
     using Answer = std::function<void(bool accepted)>;
