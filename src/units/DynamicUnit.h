@@ -350,5 +350,6 @@ private:
     std::vector<DelaySkillData> delaySkills;       // the soonest to expire last
     std::vector<engine::Ref<IEquipmentBullet>> affectEquipments;
     engine::Ref<BurnEffect> burnEffect;
+    engine::RoutineHandle attackWait;
     engine::Tween fade;
 };

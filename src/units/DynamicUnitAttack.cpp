@@ -41,8 +41,8 @@ void DynamicUnit::Attack() {
     SetAnimation(StateType::Attack);
     InvokeReadyToAttack(AttackSpeedTime());
     ClearDelaySkillData();
-    StartRoutine(unitAnimation->IEWaitEndAnimation(AnimationConstants::AttackName,
-                                                   ConfigConstants::DefaultAnimationTimeOut, [this] { EndAttack(); }));
+    attackWait = StartRoutine(unitAnimation->IEWaitEndAnimation(
+        AnimationConstants::AttackName, ConfigConstants::DefaultAnimationTimeOut, [this] { EndAttack(); }));
 }
 
 void DynamicUnit::EndAttack() {
@@ -60,6 +60,11 @@ void DynamicUnit::InvokeReadyToAttack(float seconds) {
 void DynamicUnit::CancelAttack() {
     for (ISkillActive* skill : unitSkill->skillsActive) skill->CancelSkill();
     currentSkill = nullptr;
+    // An attack broken off before its animation began would hold the unit until the wait for it timed out.
+    if (!IsAnimTagHash(AnimationConstants::AttackName)) {
+        attackWait.Stop();
+        endAttack = true;
+    }
     ClearDelaySkillData();
     ListenLookComplete({}, false);
     StopMoveAll();

@@ -16,7 +16,7 @@ using engine::RoundedBox;
 using engine::Vec2;
 namespace anchor = engine::anchor;
 
-constexpr float heightAboveFeet = 2.55f;
+constexpr float heightAboveFeet = 2.75f;
 constexpr Vec2 canvasSize{164, 40};
 constexpr Vec2 trackSize{136, 24};
 constexpr float trackBorder = 3.5f;
@@ -32,7 +32,8 @@ Image& AddFill(Object& track, std::string name, Color color, float fillAmount) {
 }
 
 void AddTrack(UIHealthBar& bar) {
-    const RoundedBox well{.radius = 8, .fill = kit::color::panel, .border = trackBorder, .borderColor = kit::color::ink};
+    const RoundedBox well{
+        .radius = 8, .fill = kit::color::panel, .border = trackBorder, .borderColor = kit::color::ink};
     Object& track = AddImage(bar.object, "Track", RectLayout::At(anchor::right, {}, trackSize), well).object;
     bar.imageHPMainFakeCrit = AddFill(track, "CriticalGhost", kit::color::gold, 1);
     bar.imageHPMainFake = AddFill(track, "Ghost", kit::color::white, 1);

@@ -1,0 +1,75 @@
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/gui/Image.h"
+#include "support/Arena.h"
+#include "units/UIHealthBar.h"
+#include "units/heroes/Sagittarius.h"
+
+namespace {
+
+TEST(HealthBar, ShowsHealthGhostAndShield) {
+    Arena arena;
+    DynamicUnit& unit = arena.Unit(arena.Spawn());
+    const UIHealthBar& bar = *unit.uiHealthBar;
+    unit.SetHealth(unit.MaxHealth() * 0.8f);
+    arena.Wait(1.5f);
+    EXPECT_FLOAT_EQ(bar.imageHPMain->fillAmount, 0.8f);
+    EXPECT_FLOAT_EQ(bar.imageHPMainFake->fillAmount, 1);
+    arena.Wait(1.2f);
+    EXPECT_FLOAT_EQ(bar.imageHPMainFake->fillAmount, 0.8f);
+
+    unit.SetShield(unit.MaxHealth() * 0.3f);
+    arena.Wait(1.1f);
+    EXPECT_FLOAT_EQ(bar.imageShieldBack->fillAmount, 1);
+    EXPECT_NEAR(bar.imageShieldFoward->fillAmount, 0.1f, 1e-5f);
+
+    // What happens while it is hidden shows once it is back.
+    unit.SetActiveHealthBar(false);
+    unit.SetShield(0);
+    unit.SetHealth(unit.MaxHealth() / 2);
+    unit.SetActiveHealthBar(true);
+    arena.Wait(1.1f);
+    EXPECT_FLOAT_EQ(bar.imageHPMain->fillAmount, 0.5f);
+    EXPECT_EQ(bar.imageShieldBack->fillAmount + bar.imageShieldFoward->fillAmount, 0);
+}
+
+TEST(Fading, NeedsGrassAndLastsUntilTheLastPatchIsLeft) {
+    Arena arena;
+    DynamicUnit& unit = arena.Unit(arena.Spawn());
+    const engine::Material& material = unit.body->material;
+    unit.FadeUnit(0, 0, false);
+    EXPECT_EQ(material.color.a, 1);
+
+    unit.inGrassCount = 1;
+    unit.FadeUnit(0, 0, false);
+    unit.ShowUnit(true);
+    arena.Wait(0.1f);
+    EXPECT_EQ(material.color.a, 0);
+    EXPECT_FALSE(unit.uiHealthBar->object.IsActive());
+
+    unit.inGrassCount = 0;
+    unit.ShowUnit(true);
+    arena.Wait(0.1f);
+    EXPECT_EQ(material.shader, engine::Shader::Diffuse);
+    EXPECT_TRUE(unit.uiHealthBar->object.IsActive());
+}
+
+TEST(Fading, AnInvisibleArcherIsAGhostToHimselfAndComesBackWithADoubledCriticalRate) {
+    Arena arena({.clients = 2});
+    const UnitId id = arena.Spawn({.type = UnitType::Sagittarius});
+    auto& archer = *arena.Unit(id).GetUnitType<Sagittarius>();
+    archer.SyncBecomeInvisible();
+    arena.Wait(0.1f);
+    EXPECT_FLOAT_EQ(archer.body->material.color.a, 0.4f);
+    EXPECT_TRUE(arena.Unit(id, 1).isHidden);
+    EXPECT_FALSE(arena.Unit(id, 1).IsValidAttack());
+
+    arena.Unit(id).SetCritRate(0.2f);
+    archer.isActiveDoubleCrit = true;
+    archer.BecomeVisible();
+    EXPECT_FLOAT_EQ(archer.CritRate(), 0.4f);
+    arena.Wait(1.6f);
+    archer.DisableCanDoubleCrit();
+    EXPECT_FLOAT_EQ(archer.CritRate(), 0.2f);
+}
+
+}  // namespace
