@@ -30,6 +30,16 @@ private:
     Pose pose;
 };
 
+class LayoutHook final : public engine::Widget {
+public:
+    explicit LayoutHook(engine::Action adjust) : adjust(std::move(adjust)) {}
+
+    void UpdateLayout() override { adjust(); }
+
+private:
+    engine::Action adjust;
+};
+
 LayoutGroup& Line(Object& parent, std::string name, const Place& place, Axis axis, float spacing, Vec2 align) {
     LayoutGroup& group = engine::AddLayoutGroup(parent, std::move(name), place, axis, spacing);
     group.alignment = align;
@@ -151,6 +161,8 @@ void Pulse(Object& element, float amount, float seconds) {
         transform.SetLocalScale(1 + amount * std::sin(2 * engine::pi * time / seconds));
     });
 }
+
+void WhenLaidOut(Object& element, engine::Action adjust) { element.Add<LayoutHook>(std::move(adjust)); }
 
 ValueParts Chip(Object& parent, const Place& place, engine::Sprite icon, const std::string& text) {
     Object& chip = Group(parent, "Chip", place);

@@ -45,6 +45,9 @@ engine::Object& Rays(engine::Object& parent, const Place& place, engine::Color t
 void Spin(engine::Object& element, float degreesPerSecond);
 void Pulse(engine::Object& element, float amount = 0.05f, float seconds = 1.2f);
 
+// Runs whenever the element is about to be drawn or touched: for a look that follows from other elements.
+void WhenLaidOut(engine::Object& element, engine::Action adjust);
+
 struct ValueParts {
     engine::Object& object;
     engine::Image& icon;

@@ -87,9 +87,14 @@ Object& BarePopup(BasePanel& popup) {
     engine::MakeCanvas(popup.object);
     popup.animationType = PanelAnimationType::SCALE;
     popup.overlay = engine::AddImage(popup.object, "Overlay", Fill(), {}, dimming);
-    // The overlay alone is too faint to part a popup from a busy screen.
-    Icon(popup.overlay->object, Fill(), {}, dimming);
     popup.content = Group(popup.object, "Content");
+
+    // The overlay is too faint for a busy screen, and stands still in a pause: a second layer comes and goes with the
+    // content's size.
+    engine::Image& shade = Icon(popup.overlay->object, Fill(), {}, dimming);
+    WhenLaidOut(shade.object, [&shade, &size = popup.content->transform, full = dimming.a] {
+        shade.color.a = full * engine::InverseLerp(BasePanel::hiddenScale, 1, size.LocalScale().x);
+    });
     return *popup.content;
 }
 

@@ -26,20 +26,6 @@ private:
     std::string sound;
 };
 
-// Gives its element the size of a column that lies in it.
-class FitToColumn final : public engine::Widget {
-public:
-    explicit FitToColumn(engine::LayoutGroup& column) : column(column) {}
-
-    void UpdateLayout() override {
-        column->UpdateLayout();
-        GetRect().SetSize(column->GetRect().Size());
-    }
-
-private:
-    engine::Ref<engine::LayoutGroup> column;
-};
-
 Object& Decoration(PopupMessage& popup, PopupMessageType type, Object& element) {
     popup.decorations.emplace(type, element);
     element.SetActive(false);
@@ -90,7 +76,10 @@ void BuildMessagePopup(Object& root) {
     Object& panel = GildedPanel(content, Center(0, -40, messageWidth, 0));
     engine::LayoutGroup& column = Column(panel, Size(messageWidth, 0), 36);
     column.padding = {.top = 140, .bottom = 62};
-    panel.Add<FitToColumn>(column);
+    WhenLaidOut(panel, [&panel, &column] {
+        column.UpdateLayout();
+        engine::RectOf(panel).SetSize(column.GetRect().Size());
+    });
     AddEmblem(popup, panel, PopupMessageType::REWARD, glyph::gift, "reward");
     AddEmblem(popup, panel, PopupMessageType::YESNO, glyph::question, "popup");
     AddEmblem(popup, panel, PopupMessageType::INFO, glyph::info, "popup");

@@ -59,7 +59,6 @@ void BuildEquipmentView(Object& root) {
 BaseItemUI& SmallReward(Object& parent, const Place& place) {
     const FrameParts frame = ItemFrame(parent, place);
     const float size = place.sizeDelta.y;
-    frame.icon.GetRect().SetLayout(Fill(size * 0.13f, size * 0.08f, size * 0.13f, size * 0.18f));
     const auto caption = [&]() -> engine::Text& {
         return Label(frame.object, BottomStrip(10, size * 0.28f, 8), "", {.size = size * 0.22f});
     };
@@ -72,6 +71,14 @@ BaseItemUI& SmallReward(Object& parent, const Place& place) {
     reward.spriteOutlineRed = FrameShape(Tone::Red);
     reward.spriteOutlineGreen = FrameShape(Tone::Green);
     reward.spriteOutlineBlue = FrameShape(Tone::Blue);
+
+    // Without a caption the picture takes the whole face, and a portrait stands on its lower edge.
+    const Place aboveCaption = Fill(size * 0.13f, size * 0.08f, size * 0.13f, size * 0.18f);
+    const Place wholeFace = Fill(size * 0.07f, size * 0.06f, size * 0.07f, size * 0.08f);
+    WhenLaidOut(frame.object, [=, &reward] {
+        const bool captioned = !reward.textContent->text.empty() || !reward.textQuantity->text.empty();
+        reward.imageIcon->GetRect().SetLayout(captioned ? aboveCaption : wholeFace);
+    });
     return reward;
 }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float hiddenScale = 0.6f;
 constexpr float peakScale = 1.1f;
 constexpr float growSeconds = 0.2f;
 constexpr float settleSeconds = 0.1f;

@@ -17,6 +17,8 @@ enum class PanelAnimationType { NONE, SCALE };
 // OnEnable or OnDisable calls its base's first.
 class BasePanel : public engine::Component {
 public:
+    static constexpr float hiddenScale = 0.6f;  // from which SCALE grows the content
+
     PanelType panelType = PanelType::NONE;  // the manager sets it before the first OnCreate
     bool canEscapeKeyClose = true;          // for the close button too
     // Raised when the close button is pressed, and when a hide that was not forced completes.
