@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
+#include "content/battle/Battle.h"
 #include "content/combat/Combat.h"
 #include "content/heroes/Figure.h"
 #include "content/kit/SceneInterface.h"
+#include "content/maps/Maps.h"
 #include "content/units/Units.h"
 #include "engine/runtime/Resources.h"
 
@@ -13,6 +15,8 @@ void RegisterContent(engine::Resources& resources) {
     RegisterHeroes(resources);
     RegisterUnits(resources);
     RegisterCombat(resources);
+    RegisterMaps(resources);
+    RegisterBattle(resources);
 }
 
 }  // namespace content

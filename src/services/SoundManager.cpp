@@ -77,7 +77,7 @@ engine::AudioSource* SoundManager::GetOrCreateSource() {
 }
 
 bool SoundManager::Admit(const std::string& clipName) {
-    const double now = engine::GetClock().Time();
+    const double now = engine::GetClock().UnscaledTime();
     const auto [entry, isFirst] = playingFx.try_emplace(clipName);
     Plays& plays = entry->second;
     if (!isFirst && (plays.count >= maxSameFxAllow || now - plays.lastStart < minTimeBetweenSameFx)) return false;

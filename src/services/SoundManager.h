@@ -18,7 +18,7 @@ public:
 
     engine::Ref<engine::AudioSource> musicAudioSource;
     int maxSameFxAllow = 5;
-    float minTimeBetweenSameFx = 0.1f;  // of game time
+    float minTimeBetweenSameFx = 0.1f;  // of real time, so that a pause does not silence a countdown or a button
 
     // One of the clips at random: without direction, or from a place in the world.
     void PlaySoundSFX(std::span<const Clip> clips) { PlaySoundSFX(transform.Position(), clips); }

@@ -9,8 +9,10 @@ DynamicUnit* UnitManager::LocalHero() {
 
 void UnitManager::AddUnit(DynamicUnit& unit) {
     unit.teamId = ++teamIdSequence;
+    allUnits.emplace_back(unit);
     if (unit.playerType == PlayerType::Player) {
         playerUnits.emplace_back(unit);
+        unit.object.SetParent(&object, true);
     } else {
         aiUnits.emplace_back(unit);
         if (aiContainer) unit.object.SetParent(aiContainer, true);

@@ -1,24 +1,47 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "engine/physics/Physics.h"
+#include "units/UnitDifficultData.h"
 
 class DynamicUnit;
+struct Hit;
 
-// Keeps track of the units of a match on this client, and knows which of them is the local hero.
+// Brings units into a match and keeps track of them on this client: it spawns the local hero and, on the master, the
+// bots that fill the room.
 class UnitManager final : public SceneSingleton<UnitManager> {
 public:
-    std::vector<engine::Ref<DynamicUnit>> aiUnits;
-    std::vector<engine::Ref<DynamicUnit>> playerUnits;  // the humans' heroes, the local one too
-    engine::Ref<engine::Object> aiContainer;            // the parent of every bot
+    using Points = std::vector<engine::Ref<engine::Transform>>;
+
+    // Set by the scene.
+    std::vector<UnitDifficultData> unitDifficultDatas;
+    bool isSpawnTest = false;                 // one bot for each preset, whatever the room lacks
+    engine::Ref<engine::Object> aiContainer;  // the parent of every bot
+
+    Points spawnPosition;  // the map's hero points, shuffled
+    Points aiSpawnPosition;
+    std::vector<engine::Ref<DynamicUnit>> allUnits;     // the dead too; one that was taken out of the room is null
+    std::vector<engine::Ref<DynamicUnit>> aiUnits;      // the living bots, on every client
+    std::vector<engine::Ref<DynamicUnit>> playerUnits;  // the humans' living heroes, the local one too
     engine::Ref<DynamicUnit> player;                    // the local hero; null before it is spawned
     int playerLiveCount = 0;
 
     // Null also in a scene without a unit manager.
     static DynamicUnit* LocalHero();
+    // The save's record of the hero chosen for battle; the first hero's while none is chosen.
+    static const UnitUserData& ChosenHero();
+
+    // Spawns the local hero there as soon as the map exists, and then starts the HUD.
+    void Init(engine::Vec3 pos);
+    // On the master only: a bot for each place beyond `playerCount`. Their brains are off until EnableAI.
+    void SpawnAI(int playerCount, int maxPlayer);
+    // The flag is for a master that may just have taken over: it clears what the former one left its units doing.
+    void EnableAI(bool isChangeBehavior);
+    static std::string GetRandomNameAI();
 
     // Lists a unit that has just come into the room, by its player type, and gives it a team of its own.
     void AddUnit(DynamicUnit& unit);
@@ -42,5 +65,15 @@ public:
     }
 
 private:
+    void OnDisable() override;
+    engine::Routine IEInit(engine::Vec3 pos);
+    engine::Routine IEInitOtherInstance();
+    void SpawnPlayer(engine::Vec3 pos);
+    void SpawnBot(const UnitDifficultData& preset);
+    engine::Vec3 FreeBotPoint() const;
+    void HandleOnDead(const Hit& hit);
+    engine::Routine WaitToDestroyMaster();
+
     int teamIdSequence = 1;
+    int masterClientLevel = 0;  // the local hero's stored level, around which the bots' are drawn
 };

@@ -22,6 +22,8 @@ public:
 
     // Null if this client knows no such unit.
     static DynamicUnit* GetUnitByViewId(int viewId);
+    // Finite, and no farther out than any map reaches.
+    static bool IsInWorld(engine::Vec3 vector);
     static engine::Bytes PackVector(engine::Vec3 vector);
     // Empty, after a warning, for bytes that are not a vector within the world.
     static std::optional<engine::Vec3> UnpackVector(const engine::Bytes& bytes);

@@ -55,11 +55,15 @@ void UnitNetwork::OnInstantiated(const engine::NetValues& data) {
     if (UnitManager* manager = UnitManager::Instance()) manager->AddUnit(*unit);
 }
 
+bool UnitNetwork::IsInWorld(Vec3 vector) {
+    return glm::all(glm::lessThanEqual(glm::abs(vector), Vec3{farthestCoordinate}));
+}
+
 std::optional<Vec3> UnitNetwork::UnpackVector(const Bytes& bytes) {
     try {
         const SerializableVector3 read = DataUtility::ByteArrayToObject(bytes);
         const Vec3 vector{read.x, read.y, read.z};
-        if (glm::all(glm::lessThanEqual(glm::abs(vector), Vec3{farthestCoordinate}))) return vector;
+        if (IsInWorld(vector)) return vector;
         Log::Warning("[Network] Dropped a call with a vector out of range");
     } catch (const std::invalid_argument&) {
         Log::Warning("[Network] Dropped a call with a malformed vector");

@@ -1,5 +1,6 @@
 #include "content/units/Units.h"
 
+#include "battle/network/UnitNetworkMovement.h"
 #include "combat/growth/UnitLevel.h"
 #include "combat/skills/UnitSkillManager.h"
 #include "content/combat/Bullets.h"
@@ -144,6 +145,7 @@ DynamicUnit& BuildUnit(Object& root, UnitType type) {
     // The unit starts as soon as it is enabled, so what it drives comes before it.
     root.Add<engine::NetworkView>();
     root.Add<UnitNetwork>();
+    root.Add<UnitNetworkMovementNew>();
     root.Add<UnitStats>();
     root.Add<UnitState>();
     AddBody(root);
@@ -162,7 +164,8 @@ DynamicUnit& BuildUnit(Object& root, UnitType type) {
 
 void RegisterUnits(engine::Resources& resources) {
     for (const UnitType type : DataUtility::EnumToList<UnitType>()) {
-        engine::AddNetworkedTemplate(resources, UnitTemplatePath(type), [type](Object& root) { BuildUnit(root, type); });
+        engine::AddNetworkedTemplate(resources, UnitTemplatePath(type),
+                                     [type](Object& root) { BuildUnit(root, type); });
     }
 }
 
