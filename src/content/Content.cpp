@@ -5,12 +5,14 @@
 #include "content/heroes/Figure.h"
 #include "content/kit/SceneInterface.h"
 #include "content/maps/Maps.h"
+#include "content/menu/Menu.h"
 #include "content/units/Units.h"
 #include "engine/runtime/Resources.h"
 
 namespace content {
 
 void RegisterContent(engine::Resources& resources) {
+    RegisterMenu(resources);
     kit::RegisterKit(resources);
     RegisterHeroes(resources);
     RegisterUnits(resources);
