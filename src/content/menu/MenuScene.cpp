@@ -1,11 +1,10 @@
-#include "battle/network/NetworkManager.h"
+#include "content/battle/Battle.h"
 #include "content/kit/Kit.h"
 #include "content/maps/Maps.h"
 #include "content/menu/HeroScreens.h"
 #include "content/menu/Menu.h"
 #include "content/units/Units.h"
-#include "core/EventDispatcher.h"
-#include "core/GameSetup.h"
+#include "core/Constants.h"
 #include "core/UnitPool.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -37,7 +36,6 @@ void AddCamera(Object& holder) {
 void AddShowcase(Object& holder) {
     holder.AddChild("UnitPool").Add<UnitPool>().path = showcaseFolder;
     Object& backdrop = holder.AddChild("Backdrop");
-    AddMenuBackdrop(backdrop);
 
     auto& heroes = holder.Add<HeroManager>();
     heroes.colorWhite = kit::color::white;
@@ -48,9 +46,7 @@ void AddShowcase(Object& holder) {
 }
 
 void BuildMenuScene(engine::Scene& scene) {
-    scene.Create("EventDispatcher").Add<EventDispatcher>();
-    scene.Create("GameSetup").Add<GameSetup>();
-    scene.Create("NetworkManager").Add<NetworkManager>();
+    AddGameServices();
     AddCamera(scene.Create("Camera"));
     AddShowcase(scene.Create("Showcase"));
     kit::AddSceneInterface(PanelType::MAIN_MENU);
