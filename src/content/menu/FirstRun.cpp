@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "data/DataUtility.h"
 #include "data/tables/UnitTables.h"
+#include "engine/runtime/Text.h"
 #include "screens/mainmenu/PanelChooseCharacter.h"
 #include "screens/showcase/Showcase.h"
 #include "services/GameLocalize.h"
@@ -49,7 +50,7 @@ void AddNameStep(PanelChooseCharacter& screen) {
     AddTitle(step);
     AddLineUp(step);
 
-    Object& box = GildedPanel(step, Center(0, -200, 760, 480)).object;
+    Object& box = GildedPanel(step, Center(0, -200, 760, 480));
     Label(box, TopStrip(44, 64, 40), "ui/welcome_name_question", {.size = 46});
     engine::InputField& name = TextInput(box, "Name", TopStrip(124, 112, 60), "ui/welcome_name_placeholder");
     name.focusOnEnable = true;
