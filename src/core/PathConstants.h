@@ -11,6 +11,7 @@ inline constexpr char BattleRewardData[] = "BattleRewardData/BattleRewardData";
 inline constexpr char BoostSkillData[] = "BoostSkillData/BoostSkillData";
 inline constexpr char DailyQuestData[] = "DailyQuestData/DailyQuestData";
 inline constexpr char EquipmentData[] = "EquipmentData/EquipmentData";
+inline constexpr char GrowthData[] = "GrowthData/GrowthData";
 inline constexpr char RankProcessData[] = "Data/RankProcessData";
 inline constexpr char StoreData[] = "StoreData/StoreData";
 inline constexpr char StoryData[] = "StoryData/StoryData";

@@ -45,7 +45,7 @@ void DynamicUnit::SetReference() {
 
     hitData.SetReference(*this);
     unitNetwork->unit = this;
-    unitLevel->unit = this;
+    unitLevel->SetReference();
     unitAnimation->SetReference();
     animationEventListener->SetReference();
     unitSkill->SetReference();

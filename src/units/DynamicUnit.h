@@ -166,6 +166,8 @@ public:
     bool CanMoveSkill() const;
     bool CanRotate() const;
     bool IsMoving() const;
+    // Idle by its state and by its animation, and not moving.
+    bool IsStandingStill() const;
 
     bool DoIdle();
     void Idle();

@@ -37,6 +37,10 @@ bool DynamicUnit::IsMoving() const {
     return unitMovement->IsMoving() || skillMovement->IsMoving() || aiMovement->IsMoving();
 }
 
+bool DynamicUnit::IsStandingStill() const {
+    return stateType == StateType::Idle && IsAnimTagHash(AnimationConstants::Idle) && !IsMoving();
+}
+
 bool DynamicUnit::DoIdle() {
     if (!CanIdle()) return false;
     Idle();

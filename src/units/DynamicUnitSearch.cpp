@@ -102,6 +102,7 @@ std::vector<engine::Ref<engine::Object>> DynamicUnit::FindPatrolPoints() const {
 
 TriggerBoostItemBullet* DynamicUnit::FindBoostItem(float range, BoostItemType type) const {
     return FindNearest<TriggerBoostItemBullet>(*this, range, UnitLayers::hit, [&](const TriggerBoostItemBullet& item) {
+        if (item.triggerEnvironment && !CanAddShieldFromEnvironment()) return false;
         if (type != BoostItemType::None) return item.boostItemType == type;
         return item.boostItemType != BoostItemType::Barrier || CanAddShieldFromEnvironment();
     });

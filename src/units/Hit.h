@@ -11,4 +11,6 @@ struct Hit {
     AttackType attackType = AttackType::Melee;
     IUnit* attacker = nullptr;  // null for the zone's burn and the like
     IUnit* victim = nullptr;
+
+    bool IsSkillOr(AttackType other) const { return attackType == AttackType::Skill || attackType == other; }
 };

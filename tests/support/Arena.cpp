@@ -4,6 +4,7 @@
 #include "combat/effects/IEffect.h"
 #include "content/Content.h"
 #include "content/combat/Combat.h"
+#include "content/combat/Growth.h"
 #include "content/units/Units.h"
 #include "core/EventDispatcher.h"
 #include "engine/navigation/NavMesh.h"
@@ -21,6 +22,7 @@ constexpr float settleSeconds = 0.2f;
 void BuildScene(engine::Scene& scene, const ArenaSetup& setup) {
     scene.Create("EventDispatcher").Add<EventDispatcher>();
     content::AddCombatPools(scene.Create("Pools"));
+    content::AddPickUps(scene.Create("PickUps"));
     scene.Create("BattleManager").Add<BattleManager>();
     scene.Create("Zone").Add<Zone>().currentSafeZone.radius = 2 * Arena::halfWidth;
     auto& units = scene.Create("UnitManager").Add<UnitManager>();

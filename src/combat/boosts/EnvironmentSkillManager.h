@@ -24,7 +24,7 @@ public:
 
     std::vector<engine::Ref<TriggerBoostItemBullet>> boostItemStatus;  // the items lying in the arena
     std::vector<engine::Ref<ISkillBoost>> skillBoostList;              // one of each kind, on its children
-    std::string dropEffect;
+    std::string dropEffect;                                            // once for a death: with its potion
     std::string pickUpEffect;
 
     void SetReference();
@@ -61,5 +61,4 @@ private:
 
     void HandleOnPick(IBullet& boostItem, IUnit* unit);
     void AddSkill(DynamicUnit& unit, ISkillBoost& boostSkill);
-    void StartTimedBoost(BoostItemType itemType, IUnit* unit);
 };

@@ -40,6 +40,7 @@ inline constexpr const char* AttackSpeedTalent = "AttackSpeedTalent";
 inline constexpr const char* MoveSpeedTalent = "MoveSpeedTalent";
 inline constexpr const char* HPTalent = "HPTalent";
 inline constexpr const char* CritDamageTimeTalent = "CritDamageTimeTalent";
+inline constexpr const char* CritRateTalent = "CritRateTalent";
 inline constexpr const char* DamageTalent = "DamageTalent";
 inline constexpr const char* AntiEffectTalent = "AntiEffectTalent";
 inline constexpr const char* LevelUpPartical = "LevelUpPartical";
@@ -59,4 +60,6 @@ public:
     //     false}));
     static IEffect* Play(const std::string& name, const EffectData& data,
                          SourceEffectType source = SourceEffectType::None);
+    // A short one at a point, on no unit.
+    static void Flash(const std::string& name, engine::Vec3 position);
 };

@@ -2,15 +2,21 @@
 
 #include "core/InvokeUtility.h"
 #include "core/ParseDataKeyConstants.h"
-#include "units/IUnit.h"
 
-void IEquipmentBullet::SetData(const SkillItemData& skillData, int level) {
-    cooldown = skillData.GetValue(ParseDataKeyConstants::COOLDOWN, level);
+void IEquipmentBullet::SetData(const SkillItemData& skillData, int newLevel) {
+    row = &skillData;
+    level = newLevel;
+    cooldown = Value(ParseDataKeyConstants::COOLDOWN);
 }
+
+DynamicUnit& IEquipmentBullet::Wearer() const { return dynamic_cast<DynamicUnit&>(*bulletData.value().victim); }
+
+float IEquipmentBullet::Value(std::string_view key) const { return row->GetValue(key, level); }
 
 void IEquipmentBullet::Init() {
     IBullet::Init();
     isReady = true;
+    Equip();
 }
 
 void IEquipmentBullet::StartCooldown(float seconds) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "combat/bullets/IBullet.h"
+#include "combat/skills/UnitHooks.h"
 #include "core/IPoolObject.h"
+#include "units/DynamicUnit.h"
 
 struct EquipmentItemData;
 struct SkillItemData;
@@ -13,16 +15,34 @@ public:
     bool isReady = false;
 
     using IBullet::SetData;
-    virtual void SetData(const SkillItemData& skillData, int level);
-    void Init() override;
+    // The row must outlive the item, as those of the design tables do.
+    void SetData(const SkillItemData& skillData, int newLevel);
+    void Init() final;
 
 protected:
+    DynamicUnit& Wearer() const;
+    // From its row, at its level. A percentage comes as a fraction.
+    float Value(std::string_view key) const;
+    // To one of its wearer's events, until the item ends.
+    template <class Event, class Self, class... Parameters>
+    void Listen(Event& event, void (Self::*handler)(Parameters...)) {
+        hooks.Add(Wearer(), event, static_cast<Self*>(this), handler);
+    }
+
     void StartCooldown() { StartCooldown(cooldown); }
     void StartCooldown(float seconds);
-    void PushToPool() override;
+
+    UnitHooks hooks;
 
 private:
+    // The last step of Init: what this kind starts, and listens to.
+    virtual void Equip() {}
+    void Revoke() final { hooks.Clear(); }
+    void PushToPool() final;
     void IECooldown() { isReady = true; }
+
+    const SkillItemData* row = nullptr;
+    int level = 0;
 };
 
 // The scene's pool of equipment, by the template names of NameConstants::Equipment.

@@ -9,9 +9,5 @@ class ToolkitEquipment final : public IEquipmentBullet {
 public:
     std::string shieldEffect;
 
-    void SetData(const SkillItemData& skillData, int level) override;
     void AddShield(engine::Vec3 position);
-
-private:
-    float health_percent = 0;
 };

@@ -9,6 +9,8 @@ void ISkill::UnlockSkill() {
     isUnlocked = true;
 }
 
+float ISkill::Value(std::string_view key) const { return skillItemData->GetValue(key, level); }
+
 void ISkill::SetReference() {
     if (!unit) unit = object.GetInParents<DynamicUnit>();
 }

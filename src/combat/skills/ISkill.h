@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/runtime/Object.h"
@@ -28,6 +29,8 @@ public:
     bool IsMaxLevel() const { return level >= maxLevel; }
     virtual bool CanSkill() const { return isReady; }
     void UnlockSkill();
+    // From its row, at its level. A percentage comes as a fraction.
+    float Value(std::string_view key) const;
 
     // Finds the unit on its own object or above.
     virtual void SetReference();

@@ -6,6 +6,7 @@
 #include "battle/zone/Zone.h"
 #include "content/battle/Battle.h"
 #include "content/combat/Combat.h"
+#include "content/combat/Growth.h"
 #include "content/kit/SceneInterface.h"
 #include "core/EventDispatcher.h"
 #include "core/GameSetup.h"
@@ -75,6 +76,7 @@ void BuildBattleScene(engine::Scene&) {
     Object& battle = CreateObject("Battle");
     battle.Add<BattleManager>().zone = AddZone(battle);
     AddCombatPools(battle);
+    AddPickUps(battle);
     AddUnitManager();
     AddBattleCanvas();
 }

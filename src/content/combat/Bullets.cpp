@@ -14,7 +14,7 @@ constexpr float arrowSpeed = 22;
 constexpr float arrowRadius = 0.25f;
 constexpr float ballSpeed = 13;
 constexpr float ballArch = 0.12f;
-constexpr float trapRadius = 0.6f;
+constexpr float trapRadius = 0.45f;  // less than a unit's, or a trap laid beside a wall would spring on it
 
 template <class Shape>
 Shape& AddTrigger(Object& root) {

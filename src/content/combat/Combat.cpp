@@ -4,6 +4,7 @@
 #include "combat/equipment/IEquipmentBullet.h"
 #include "content/combat/Bullets.h"
 #include "content/combat/Effects.h"
+#include "content/combat/Growth.h"
 #include "units/UnitLayers.h"
 
 namespace content {
@@ -18,6 +19,8 @@ void AddCombatPools(engine::Object& parent) {
 void RegisterCombat(engine::Resources& resources) {
     RegisterBullets(resources);
     RegisterEffects(resources);
+    RegisterPickUps(resources);
+    RegisterEquipment(resources);
 }
 
 }  // namespace content

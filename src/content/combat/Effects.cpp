@@ -30,7 +30,8 @@ void AddEffect(Resources& resources, const std::string& name, EffectType type, E
     });
 }
 
-void AddBurnEffect(Resources& resources, const std::string& name, EffectType type, AttackType attackType, EffectLook look) {
+void AddBurnEffect(Resources& resources, const std::string& name, EffectType type, AttackType attackType,
+                   EffectLook look) {
     AddEffect<BurnEffect>(resources, name, type, look, [=](BurnEffect& burn) { burn.attackType = attackType; });
 }
 
@@ -98,9 +99,10 @@ void RegisterStatEffects(Resources& resources) {
         {id::CritRatePassive, CritRate, {}},
         {id::CritDamagePassive, CritDamage, {}},
         {id::AttackSpeedTalent, AttackSpeed, {}},
-        {id::MoveSpeedTalent, MoveSpeed, {}},
+        {id::MoveSpeedTalent, MoveSpeed, {vfx::Haste}},
         {id::HPTalent, Health, {}, true},
         {id::CritDamageTimeTalent, CritDamage, {vfx::CriticalUp}},
+        {id::CritRateTalent, CritRate, {vfx::CriticalUp}},
         {id::DamageTalent, Damage, {vfx::DamageUp}},
     };
     for (const Row& row : rows) AddStatEffect(resources, row.name, row.stat, row.look, row.isStack);

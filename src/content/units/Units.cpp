@@ -5,6 +5,7 @@
 #include "combat/skills/UnitSkillManager.h"
 #include "content/combat/Bullets.h"
 #include "content/combat/Effects.h"
+#include "content/combat/Growth.h"
 #include "content/heroes/Figure.h"
 #include "content/units/HealthBar.h"
 #include "content/units/UnitAnimator.h"
@@ -157,6 +158,7 @@ DynamicUnit& BuildUnit(Object& root, UnitType type) {
     root.Add<UnitLevel>();
     root.AddChild(skillsObject).Add<UnitSkillManager>();
     root.AddChild(talentsObject).Add<UnitTalentManager>();
+    AddGrowth(unit);
 
     unit.SetReference();
     return unit;

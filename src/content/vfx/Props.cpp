@@ -57,6 +57,14 @@ void BuildTrap(MeshBuilder& mesh) {
     });
 }
 
+// Open, with its lid thrown back.
+void BuildToolbox(MeshBuilder& mesh) {
+    mesh.Paint(paint::red.Shaded(0.75f), paint::red).Gloss(0.5f).Box({{1.1f, 0.4f, 0.64f}, 0.05f}, {{0, 0.2f, 0}});
+    mesh.Box({{1.1f, 0.1f, 0.6f}, 0.04f}, {{0, 0.6f, 0.5f}, {-50, 0, 0}});
+    mesh.Paint(paint::charcoal).Box({{0.94f, 0.04f, 0.48f}}, {{0, 0.4f, 0}});
+    mesh.Mirrored([&] { mesh.Paint(paint::steel).Box({{0.14f, 0.2f, 0.06f}, 0.02f}, {{0.3f, 0.28f, -0.33f}}); });
+}
+
 // Courses of stone blocks with a red one among them, held together with tape.
 void BuildWall(MeshBuilder& mesh, int blocksAcross) {
     constexpr engine::Vec3 block{1, 0.5f, 0.8f};
@@ -207,6 +215,14 @@ Object& ExpOrb(Object& parent) {
 Object& PotionItem(Object& parent) { return AddPickup(parent, "PotionItem", paint::green, BuildPotion); }
 
 Object& ShieldItem(Object& parent) { return AddPickup(parent, "ShieldItem", paint::blue, BuildShieldPack); }
+
+Object& ToolkitShieldItem(Object& parent) {
+    Object& item = AddPickup(parent, "ToolkitShieldItem", paint::gold, [](MeshBuilder& mesh) {
+        mesh.Group({.at = {0, 0.3f, 0}, .scale = engine::Vec3{0.8f}}, [&] { BuildShieldPack(mesh); });
+    });
+    AddProp(item, "Toolbox", BuildToolbox).transform.SetLocalPosition({0, -restingHeight, 0});
+    return item;
+}
 
 Object& TrapItem(Object& parent) {
     return AddPickup(parent, "TrapItem", paint::orange, [](MeshBuilder& mesh) {

@@ -81,6 +81,7 @@ engine::Object& Barrier(engine::Object& parent);  // on the ground, 4 wide, 1.5 
 engine::Object& ExpOrb(engine::Object& parent);
 engine::Object& PotionItem(engine::Object& parent);
 engine::Object& ShieldItem(engine::Object& parent);
+engine::Object& ToolkitShieldItem(engine::Object& parent);  // in a toolbox
 engine::Object& TrapItem(engine::Object& parent);
 engine::Object& BarrierItem(engine::Object& parent);
 engine::Object& DamageItem(engine::Object& parent);

@@ -89,6 +89,7 @@ public:
     const RoomInfo& CurrentRoom() const { return room; }
     PlayerId LocalPlayer() const { return localPlayer; }
     bool IsMasterClient() const { return IsInRoom() && room.Master() == localPlayer; }
+    bool IsFromMaster(const RoomEvent& event) const { return event.sender == room.Master(); }
 
     // Any member may ask. CurrentRoom changes once the server has passed it round; the last writer wins.
     bool SetRoomProperty(std::string key, NetValue value);
