@@ -35,7 +35,6 @@ public:
 
     int Size() const { return static_cast<int>(apps.size()); }
     bool Has(int index) const { return apps.at(index) != nullptr; }
-    bool Has(int index) const { return apps.at(index) != nullptr; }
     TestApp& operator[](int index);
     engine::RoomClient& Client(int index);
     // Throws if that App does not know the view.
