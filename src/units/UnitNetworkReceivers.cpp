@@ -21,6 +21,12 @@ constexpr int mostExp = 100'000;
 
 bool IsAmount(float value) { return std::abs(value) <= largestAmount; }
 
+ISkillPassive* FindAndLogTalent(const DynamicUnit& unit, int id) {
+    ISkillPassive* talent = unit.unitTalent->FindTalent(id);
+    if (talent) engine::LogInfo(engine::TypeName(typeid(*talent)));
+    return talent;
+}
+
 }  // namespace
 
 void UnitNetwork::OnCreate() {
@@ -156,7 +162,7 @@ void UnitNetwork::RPCSyncUnlockSkillAI(int skillId) {
 }
 
 void UnitNetwork::RPCInitTalent(int skillId, int victimViewID) {
-    ISkillPassive* talent = unit->unitTalent->FindTalent(skillId);
+    ISkillPassive* talent = FindAndLogTalent(*unit, skillId);
     if (!Accept(talent && !talent->isUnlocked && victimViewID == View().ViewID()) || !IsShown()) return;
     // Unlocked here too, so that it goes on working should this client come to control the unit.
     talent->UnlockSkill();
@@ -164,7 +170,7 @@ void UnitNetwork::RPCInitTalent(int skillId, int victimViewID) {
 }
 
 void UnitNetwork::RPCPlayBuffEffectTalent(int skillId, int victimViewID) {
-    ReplayBuffEffect(unit->unitTalent->FindTalent(skillId), victimViewID);
+    ReplayBuffEffect(FindAndLogTalent(*unit, skillId), victimViewID);
 }
 
 void UnitNetwork::RPCPlayBuffEffectPassive(int skillId, int victimViewID) {
@@ -177,7 +183,7 @@ void UnitNetwork::ReplayBuffEffect(ISkillPassive* skill, int victimViewID) const
 }
 
 void UnitNetwork::RPCPlayBuffEffectValue(int skillId, int victimViewID, float value) {
-    ISkillPassive* talent = unit->unitTalent->FindTalent(skillId);
+    ISkillPassive* talent = FindAndLogTalent(*unit, skillId);
     if (!Accept(talent && victimViewID == View().ViewID() && IsAmount(value)) || !IsShown()) return;
     talent->SyncBuffEffectValue(*unit, value);
 }

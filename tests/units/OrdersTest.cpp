@@ -78,6 +78,18 @@ TEST(BasicAttack, ItsAnimationFollowsTheAttackSpeedUpAndDown) {
     }
 }
 
+TEST(BasicAttack, AComboRunsThroughItsStepsAndStartsOverAfterAPause) {
+    using enum AnimationType;
+    Arena arena;
+    DynamicUnit& unit = arena.Unit(arena.Spawn());
+    const std::pair<float, AnimationType> steps[] = {{1, ATK1}, {0.7f, ATK2}, {0.7f, ATK3}, {0.7f, ATK1}, {1.5f, ATK1}};
+    for (const auto& [pause, expected] : steps) {
+        arena.Wait(pause);
+        unit.SetAnimation(COMBO_ATTACK);
+        EXPECT_EQ(unit.GetAnimationType(), expected);
+    }
+}
+
 TEST(Movement, TheStickMovesAtMoveSpeedIsSeenToRunAndStopsAtWalls) {
     Arena arena({.clients = 2, .furnish = AddWall});
     const UnitId id = arena.Spawn({.position = {0, 0, -10}});

@@ -143,6 +143,7 @@ void HeroAnimation::SetAnimationAttack() {
 
     SetInteger(ComboInt, step);
     SetAnimation(AttackAt(step));
+    if (AttackAt(step) == ATK4) engine::LogInfo("attackCount");
     attackCount = (step + 1) % stepCount;
     InvokeUtility::Invoke(this, &HeroAnimation::IEDoCanCombo, delay);
 }

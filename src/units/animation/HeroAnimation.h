@@ -21,6 +21,28 @@ public:
     void PlayAnimationTrigger(std::string_view name);
     void SetCurrentSate(AnimationType state) { currentState = state; }
 
+    // For callbacks that take no arguments.
+    void PlayAnimationIdle() { SetAnimation(AnimationType::IDLE); }
+    void PlayAnimationRun() { SetAnimation(AnimationType::RUN); }
+    void PlayAnimationRunBack() { SetAnimation(AnimationType::RUN_BACK); }
+    void PlayAnimationRunLeft() { SetAnimation(AnimationType::RUN_LEFT); }
+    void PlayAnimationRunRight() { SetAnimation(AnimationType::RUN_RIGHT); }
+    void PlayAnimationRun2() { SetAnimation(AnimationType::RUN_LAYER2); }
+    void PlayAnimationAtk1() { SetAnimation(AnimationType::ATK1); }
+    void PlayAnimationDead() { SetAnimation(AnimationType::DEAD); }
+    void PlayAnimationGetHit() { SetAnimation(AnimationType::GET_HIT); }
+    void PlayAnimationKnockDown() { SetAnimation(AnimationType::KNOCK_DOWN); }
+    void PlayAnimationStun() { SetAnimation(AnimationType::STUN); }
+    void PlayAnimationSkill1() { SetAnimation(AnimationType::SKILL1); }
+    void PlayAnimationSkill2() { SetAnimation(AnimationType::SKILL2); }
+    void PlayAnimationSkill3() { SetAnimation(AnimationType::SKILL3); }
+    void PlayAnimationSkill4() { SetAnimation(AnimationType::SKILL4); }
+    void PlayAnimationSkill5() { SetAnimation(AnimationType::SKILL5); }
+    void PlayAnimationSkill6() { SetAnimation(AnimationType::SKILL6); }
+    void PlayAnimationSkill7() { SetAnimation(AnimationType::SKILL7); }
+    void PlayAnimationSkill8() { SetAnimation(AnimationType::SKILL8); }
+    void PlayAnimationSkill9() { SetAnimation(AnimationType::SKILL9); }
+
 private:
     void OnEnable() override;
     void Drive(AnimationType request);

@@ -34,6 +34,12 @@ private:
     bool isMoving = false;
 };
 
+// A way of attacking that is a component of its own.
+class IAttack : public engine::Component {
+public:
+    virtual void Attack() = 0;
+};
+
 // A unit that can leap.
 class IJump {
 public:
