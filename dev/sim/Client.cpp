@@ -18,6 +18,7 @@
 #include "engine/rooms/client/RoomClient.h"
 #include "units/DynamicUnit.h"
 #include "units/UnitManager.h"
+#include "units/ai/AIBattleRoyale.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ void Client::HandleSceneLoaded() {
 
 void Client::HandleStart() {
     hasStarted = true;
+    UnitManager::LocalHero()->object.Require<AIBattleRoyale>().SetEnabled(true);
     for (const DynamicUnit* unit : UnitManager::Instance()->allUnits) {
         if (unit) roster[unit->ViewID()] = unit->unitType;
     }

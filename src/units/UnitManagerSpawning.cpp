@@ -11,6 +11,7 @@
 #include "engine/rooms/client/RoomClient.h"
 #include "units/DynamicUnit.h"
 #include "units/UnitManager.h"
+#include "units/ai/AIBattleRoyale.h"
 
 using engine::GetRoomClient;
 
@@ -122,7 +123,12 @@ engine::Vec3 UnitManager::FreeBotPoint() const {
 void UnitManager::EnableAI(bool isChangeBehavior) {
     for (DynamicUnit* unit : allUnits) {
         if (!unit || unit->isDead || unit == player || !unit->IsMine()) continue;
-        if (isChangeBehavior) StopStreamedAnimation(*unit);
+        auto& brain = unit->object.Require<AIBattleRoyale>();
+        // A brain that is on already is this client's own: a guest's leaving must not break its stride.
+        if (isChangeBehavior && !brain.IsEnabled()) StopStreamedAnimation(*unit);
+        if (unit->playerType == PlayerType::Player) continue;
+        brain.SetEnabled(true);
+        if (isChangeBehavior) brain.CheckChangeBehavior(AIBehaviourType::Attack, true);
     }
 }
 

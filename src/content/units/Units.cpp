@@ -12,6 +12,7 @@
 #include "core/PathConstants.h"
 #include "data/DataUtility.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/behavior/SteeringTasks.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -20,10 +21,12 @@
 #include "units/UnitFeedback.h"
 #include "units/UnitLayers.h"
 #include "units/UnitNetwork.h"
+#include "units/ai/AIBattleRoyale.h"
 #include "units/heroes/Bots.h"
 #include "units/heroes/MeleeHeroes.h"
 #include "units/heroes/Sagittarius.h"
 #include "units/movement/Movements.h"
+#include "units/volumes/Collisions.h"
 
 namespace content {
 namespace {
@@ -138,6 +141,31 @@ void AddPeculiarities(DynamicUnit& unit) {
     if (auto* thrower = unit.GetUnitType<BotBasketball>()) thrower->arrowTemplate = basketballBullet;
 }
 
+template <class Task>
+void AddTree(Object& root, AIActionType action) {
+    auto task = std::make_unique<Task>();
+    task->confine = KeepInsideSafeZone;
+    root.Add<engine::BehaviorTree>(engine::EnumName(action), std::move(task));
+}
+
+// The brain and its senses are off, and cost nothing, until the unit's controller switches the brain on.
+void AddBrain(Object& root) {
+    AddTree<engine::PatrolTask>(root, AIActionType::Patrol);
+    AddTree<engine::WanderTask>(root, AIActionType::Wander);
+    AddTree<engine::FleeTask>(root, AIActionType::Flee);
+    AddTree<engine::EvadeTask>(root, AIActionType::Evade);
+
+    Object& senses = root.AddChild("AICollision");
+    senses.SetActive(false);
+    senses.layer = UnitLayers::sense;
+    senses.Add<engine::SphereCollider>().isTrigger = true;
+    senses.Add<SphereCollision>();
+
+    auto& brain = root.Add<AIBattleRoyale>();
+    brain.SetEnabled(false);
+    brain.SetReference();
+}
+
 }  // namespace
 
 std::string UnitTemplatePath(UnitType type) { return "Units/" + engine::EnumName(type); }
@@ -159,6 +187,7 @@ DynamicUnit& BuildUnit(Object& root, UnitType type) {
     root.AddChild(skillsObject).Add<UnitSkillManager>();
     root.AddChild(talentsObject).Add<UnitTalentManager>();
     AddGrowth(unit);
+    AddBrain(root);
 
     unit.SetReference();
     return unit;

@@ -53,7 +53,7 @@ TaskStatus SteeringTask::Update(BehaviorTree& tree) {
     if (!place) return legsBegun > 0 ? TaskStatus::Success : TaskStatus::Failure;
     ++legsBegun;
     legElapsed = 0;
-    if (!agent->SetDestination(*place)) return TaskStatus::Failure;
+    if (!agent->SetDestination(confine ? confine(*place) : *place)) return TaskStatus::Failure;
     ownDestination = agent->Destination();
     return TaskStatus::Running;
 }

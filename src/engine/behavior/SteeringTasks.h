@@ -13,6 +13,8 @@ class NavMeshAgent;
 class SteeringTask : public Task {
 public:
     float timeLimit = 20;  // seconds
+    // If set, moves each place to one where the agent should be.
+    std::function<Vec3(Vec3)> confine;
 
     void Begin(BehaviorTree& tree) final;
     TaskStatus Update(BehaviorTree& tree) final;

@@ -18,3 +18,9 @@ void WeaponCollision::OnTriggerEnter(engine::Collider& other) {
 void WeaponCollision::OnTriggerExit(engine::Collider& other) {
     if (IUnit* unit = other.object.Get<IUnit>()) OnExit.Raise(*unit, weaponType);
 }
+
+void SphereCollision::SetRadius(float radius) { object.Require<engine::SphereCollider>().radius = radius; }
+
+void SphereCollision::OnTriggerEnter(engine::Collider& other) { OnEnter.Raise(other.object); }
+
+void SphereCollision::OnTriggerExit(engine::Collider& other) { OnExit.Raise(other.object); }

@@ -18,6 +18,19 @@ private:
     void OnTriggerExit(engine::Collider& other) override;
 };
 
+// Reports whatever touches the sphere on its object: a bot's senses.
+class SphereCollision final : public engine::Component {
+public:
+    engine::Event<engine::Object&> OnEnter;
+    engine::Event<engine::Object&> OnExit;
+
+    void SetRadius(float radius);
+
+private:
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+};
+
 enum class WeaponType { Sword, Shield };
 
 // The same for a volume on a weapon.
