@@ -126,7 +126,7 @@ ParticleSystem& AttackSpeedUp(Object& parent) { return Empowered(parent, "Attack
 ParticleSystem& CriticalUp(Object& parent) { return Empowered(parent, "CriticalUp", Sprite::Spark, paint::violet); }
 
 ParticleSystem& Flames(Object& parent) {
-    return Lasting(parent, "Flames", {{Blaze(ember, Color::Hex(0xFF7A1E), 0.52f, 1), {0, -0.35f, 0}}});
+    return Lasting(parent, "Flames", {{Blaze(ember, Color::Hex(0xFF4A1E), 0.62f, 1), {0, -0.35f, 0}}});
 }
 
 ParticleSystem& StormBurn(Object& parent) {
