@@ -3,7 +3,7 @@
 #include "battle/StartBattle.h"
 #include "content/battle/Battle.h"
 #include "content/kit/Kit.h"
-#include "core/PathConstants.h"
+#include "core/Constants.h"
 #include "data/DataUtility.h"
 #include "engine/runtime/Tween.h"
 #include "screens/loading/PanelLoadMap.h"
@@ -17,58 +17,62 @@ using engine::Object;
 using engine::Vec2;
 
 constexpr int seatCount = 8;
-constexpr float seatSize = 190;
-constexpr float dialSize = 330;
-constexpr Vec2 ringCentre{0, 20};
-constexpr Vec2 ringRadii{600, 255};
+constexpr Vec2 cardSize{206, 330};
+constexpr float cardPitch = 226;
+constexpr float figureSize = 330;
+constexpr float dialSize = 300;
+constexpr float dialHeight = 190;
+
+void Pop(engine::Transform& element, float fromScale) {
+    engine::KillTweens(element);
+    element.SetLocalScale(fromScale);
+    engine::TweenScale(element, 1, 0.35f).SetEase(engine::Ease::OutBack).SetUnscaled();
+}
 
 // Springs into view whenever it is shown.
-class PopIn final : public engine::Component {
-    void OnEnable() override { Pop(transform, 0.2f); }
-
-public:
-    static void Pop(engine::Transform& element, float fromScale) {
-        engine::KillTweens(element);
-        element.SetLocalScale(fromScale);
-        engine::TweenScale(element, 1, 0.35f).SetEase(engine::Ease::OutBack).SetUnscaled();
+class Arrival final : public engine::Component {
+    void OnEnable() override {
+        Pop(transform, 0.2f);
+        PlayInterfaceSound("tick");
     }
 };
 
-Place SeatPlace(int seat) {
-    const float angle = 2 * engine::pi * (static_cast<float>(seat) + 0.5f) / seatCount;
-    const Vec2 at = ringCentre + ringRadii * Vec2{std::sin(angle), std::cos(angle)};
-    return Center(at.x, at.y, seatSize, seatSize);
+// The cards hang in an arc under the dial.
+Object& AddCard(Object& parent, int seat) {
+    constexpr std::array tones{Tone::Violet, Tone::Teal, Tone::Blue, Tone::Green};
+    const float fromMiddle = static_cast<float>(seat) - (seatCount - 1) / 2.0f;
+    const Place place = Center(fromMiddle * cardPitch, -170 + 15 * fromMiddle * fromMiddle, cardSize.x, cardSize.y);
+    Object& card = Panel(parent, place, tones[seat % tones.size()]).object;
+    Icon(card, Size(190, 260), GlowShape(95), color::white.WithAlpha(0.35f));
+    Icon(card, Bottom(0, 26, 160, 44), GlowShape(22), color::ink.WithAlpha(0.55f));
+    // Small enough for any hero to cover it.
+    Pulse(Label(card, Center(0, 20, 90, 110), "?", {.size = 96, .color = color::sand}).object, 0.08f, 1.4f);
+    return card;
 }
 
 void AddSeats(PanelLoadMap& page) {
+    for (int seat = 0; seat < seatCount; ++seat) page.posUsers.emplace_back(AddCard(page.object, seat));
     for (int seat = 0; seat < seatCount; ++seat) {
-        Object& spot = Panel(page.object, SeatPlace(seat), Surface::Well).object;
-        Pulse(Icon(spot, Fill(48), glyph::survivors, color::muted.WithAlpha(0.3f)).object, 0.08f, 1.4f);
-        page.posUsers.emplace_back(spot);
-    }
-    for (int seat = 0; seat < seatCount; ++seat) {
-        engine::Image& slot = Icon(page.object, Size(seatSize - 16));
-        slot.fit = engine::ImageFit::Cover;
-        slot.object.Add<PopIn>();
-        slot.object.SetActive(false);
-        page.imageUsers.emplace_back(slot);
+        engine::Image& figure = Icon(page.object, Size(figureSize));
+        figure.object.SetActive(false);
+        figure.object.Add<Arrival>();
+        page.imageUsers.emplace_back(figure);
     }
     for (const UnitType type : DataUtility::EnumToList<UnitType>()) {
-        if (IsHero(type))
-            page.spriteUsers.emplace_back(PathConstants::Icon({static_cast<int>(type), 1, ItemType::Hero}));
+        if (IsHero(type)) page.spriteUsers.emplace_back("Portraits/" + NameConstants::GetUnit(type));
     }
 }
 
 void AddDial(PanelLoadMap& page) {
-    Object& dial = Group(page.object, "Dial", Center(ringCentre.x, ringCentre.y, dialSize, dialSize));
+    Object& dial = Group(page.object, "Dial", Center(0, dialHeight, dialSize, dialSize));
     Icon(dial, Fill(), PillShape(color::night));
     Icon(dial, Fill(12), RingShape(18), color::panel);
     engine::Image& sweep = Icon(dial, Fill(12), RingShape(18), color::gold);
     sweep.fillMethod = engine::FillMethod::Radial;
     sweep.fillAmount = 0.28f;
     Spin(sweep.object, -220);
-    Pulse(Icon(dial, Center(0, 56, 130, 130), glyph::battle).object);
-    page.textQuantityUser = Label(dial, Center(0, -58, 220, 100), "", {.size = 88, .color = color::gold});
+    Pulse(Icon(dial, Center(0, 50, 116, 116), glyph::battle).object);
+    page.textQuantityUser = Label(dial, Center(0, -52, 200, 92), "", {.size = 80, .color = color::gold});
 }
 
 }  // namespace
@@ -78,7 +82,7 @@ void BuildLoadMap(Object& root) {
     auto& page = root.Add<PanelLoadMap>();
     page.canEscapeKeyClose = false;
     Backdrop(root, Tone::Orange);
-    Rays(root, Center(ringCentre.x, ringCentre.y, 1100, 1100), color::gold.WithAlpha(0.45f));
+    Rays(root, Center(0, dialHeight, 1300, 1300), color::gold.WithAlpha(0.45f));
     Ribbon(root, Top(0, 36, 900, 116), "ui/finding_opponents", Tone::Red);
     AddDial(page);
     AddSeats(page);
@@ -96,7 +100,7 @@ void AddCountdown(Object& canvas) {
     countdown.textStart = text;
     countdown.onCount.Add(&text, [&text](int count) {
         text.color = count > 0 ? color::white : color::gold;
-        PopIn::Pop(text.transform, 1.8f);
+        Pop(text.transform, 1.8f);
         PlayInterfaceSound(count > 0 ? "countdown" : "countdown_go");
     });
 }
