@@ -85,6 +85,14 @@ std::string StringFormat(std::string_view content, const std::vector<std::string
     }
 }
 
+std::optional<std::string> TryFormat(std::string_view content, const std::vector<std::string>& args) {
+    try {
+        return Format(content, args);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
 std::string GetItemName(const BaseItem& item) {
     return GetText("ui/item_name_" + std::to_string(static_cast<int>(item.type)) + '_' + std::to_string(item.id));
 }

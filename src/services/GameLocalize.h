@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ std::string GetTextTab(std::string_view key, std::string_view tab = "ui");
 std::string GetTextFormat(std::string_view key, const std::vector<std::string>& args);
 std::string GetTextTabFormat(std::string_view key, std::string_view tab, const std::vector<std::string>& args);
 std::string StringFormat(std::string_view content, const std::vector<std::string>& args);
+// Nothing, and no line in the log, for a pattern that does not fit.
+std::optional<std::string> TryFormat(std::string_view content, const std::vector<std::string>& args);
 
 // For a list, one line for each item.
 std::string GetItemName(const BaseItem& item);

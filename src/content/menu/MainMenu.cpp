@@ -2,6 +2,7 @@
 
 #include "content/menu/HeroParts.h"
 #include "content/menu/HeroScreens.h"
+#include "content/menu/MetaWidgets.h"
 #include "screens/mainmenu/PanelMainMenu.h"
 
 namespace content::menu {
@@ -22,14 +23,13 @@ void AddAvatar(Object& root) {
 }
 
 void AddRank(PanelMainMenu& menu) {
-    Object& widget = Panel(menu.object, TopLeft(500, 28, 500, 116), Surface::Glass).object;
-    widget.name = "Rank";
-    menu.butonRankProcess = MakeButton(widget);
-    Icon(widget, Left(12, 2, 92, 92), glyph::rank);
-    menu.textRank = Label(widget, TopLeft(116, 8, 200, 48), "", {.color = color::sand, .align = anchor::left});
+    const RankWidgetParts widget = AddRankWidget(menu.object, TopLeft(500, 24, 560, 124));
+    menu.butonRankProcess = widget.button;
+    menu.textRank = widget.caption;
 }
 
 void AddCorner(PanelMainMenu& menu) {
+    AddCurrencyBar(menu.object, TopRight(margin + 132, 38, 640, 96));
     menu.buttonSetting =
         IconButton(menu.object, "Settings", TopRight(margin, 32, 108, 108), glyph::settings, Tone::Slate).button;
 }
@@ -52,6 +52,7 @@ void AddSides(PanelMainMenu& menu) {
         return MenuButton(right, name, Size(tile.x, 140), icon, term, tone).button;
     };
     menu.buttonAchivement = add("Quests", glyph::quests, "ui/main_quests", Tone::Teal);
+    AddQuestBadge(menu.buttonAchivement->object);
     menu.buttonLeaderboard = add("Leaderboard", glyph::leaderboard, "ui/main_leaderboard", Tone::Slate);
     menu.buttonMail = add("Mail", glyph::mail, "ui/main_mail", Tone::Slate);
     menu.buttonFriends = add("Friends", glyph::friends, "ui/main_friends", Tone::Slate);
@@ -61,8 +62,8 @@ void AddPlayButtons(PanelMainMenu& menu) {
     constexpr float battleWidth = 500;
     Object& root = menu.object;
     Pulse(Icon(root, BottomRight(margin - 50, -18, battleWidth + 100, 272), GlowShape(80), color::gold).object);
-    const ButtonParts battle =
-        TextButton(root, "Battle", BottomRight(margin, 32, battleWidth, 172), "ui/start_battle", Tone::Gold, glyph::battle);
+    const ButtonParts battle = TextButton(root, "Battle", BottomRight(margin, 32, battleWidth, 172), "ui/start_battle",
+                                          Tone::Gold, glyph::battle);
     battle.label->GetRect().SetLayout(Fill(136, 16, 24, 66));
     Label(battle.object, Fill(136, 102, 24, 26), "ui/main_battle_hint", {.size = 28});
     Pulse(battle.icon->object, 0.07f);

@@ -4,6 +4,7 @@
 #include "engine/runtime/Object.h"
 
 class IDailyQuest;
+class UIItemView;
 
 namespace engine {
 class Button;
@@ -22,6 +23,8 @@ public:
     engine::Sprite spriteCanClaim;
     engine::Sprite spriteButtonYellow;
     engine::Sprite spriteButtonGray;
+    engine::Ref<engine::Image> imageProgress;  // optional: a bar
+    engine::Ref<UIItemView> itemReward;        // optional
 
     void SetData(IDailyQuest& dailyQuest);
 
