@@ -64,6 +64,21 @@ TEST(MatchEnd, ALoserWhoStaysNeitherWinsNorKeepsTheBots) {
     EXPECT_EQ(wins.count, 0);
 }
 
+TEST(MatchEnd, TheBotsPlayOnUnderANewMaster) {
+    TestMatch match({.players = 3, .botsThink = true});
+    match.Remove(0);
+    std::map<ViewId, Vec3> unmoved;
+    for (const ViewId bot : match.Bots(2)) unmoved[bot] = match.Unit(bot, 2).Position();
+    ASSERT_EQ(unmoved.size(), 5u);
+    const auto hasMoved = [&](const auto& bot) {
+        return glm::distance(match.Unit(bot.first, 2).Position(), bot.second) > 2;
+    };
+    EXPECT_TRUE(match.WaitUntil([&] {
+        std::erase_if(unmoved, hasMoved);
+        return unmoved.empty();
+    }));
+}
+
 TEST(MatchEnd, HeroesLeftBehindCanBeKilledAndBurnInTheZone) {
     TestMatch match({.players = 3});
     const ViewId slain = match.HeroId(0);

@@ -8,6 +8,7 @@
 #include "data/save/BaseRoamingData.h"
 #include "ui/panels/UIMenuManager.h"
 #include "units/UnitManager.h"
+#include "units/ai/IAI.h"
 
 using engine::ViewId;
 
@@ -75,6 +76,17 @@ void TestMatch::Begin() {
     Require(WaitUntil([&] { return std::ranges::all_of(ClientsInRoom(), hasCountedDown); }, patience),
             "the match did not begin");
     if (const std::vector<int> clients = ClientsInRoom(); !clients.empty()) (*this)[clients.front()];
+}
+
+void TestMatch::StepServer(float seconds) {
+    TestRoom::StepServer(seconds);
+    if (setup.botsThink) return;
+    engine::App* const current = engine::App::TryCurrent();
+    for (const int client : ClientsInRoom()) {
+        if (!Client(client).IsMasterClient() || !UnitManager::Instance()) continue;
+        for (DynamicUnit* bot : UnitManager::Instance()->aiUnits) bot->object.Require<IAI>().SetEnabled(false);
+    }
+    if (current) current->MakeCurrent();
 }
 
 std::vector<int> TestMatch::ClientsInRoom() {

@@ -12,7 +12,7 @@ struct MatchSetup {
     UnitType hero = UnitType::Samnite;  // every player's
     std::optional<int> storyStage{};    // played offline, by one player
     engine::NetworkConditions conditions{};
-    bool botsThink = false;  // otherwise they stand still once the match has begun
+    bool botsThink = false;  // otherwise they stand still
     // Runs for each new App before it sets out: the place to change its save or its NetworkManager.
     TestRoom::Prepare prepare{};
 };
@@ -49,6 +49,7 @@ public:
     bool Shows(int client, PanelType panel);
 
 private:
+    void StepServer(float seconds) override;
     std::vector<int> ClientsInRoom();
     int ControllerOf(engine::ViewId id);
 
