@@ -6,6 +6,7 @@
 #include "content/kit/SceneInterface.h"
 #include "content/maps/Maps.h"
 #include "content/menu/Menu.h"
+#include "content/menu/MetaScreens.h"
 #include "content/units/Units.h"
 #include "engine/runtime/Resources.h"
 
@@ -13,6 +14,7 @@ namespace content {
 
 void RegisterContent(engine::Resources& resources) {
     RegisterMenu(resources);
+    RegisterMetaScreens(resources);
     kit::RegisterKit(resources);
     RegisterHeroes(resources);
     RegisterUnits(resources);

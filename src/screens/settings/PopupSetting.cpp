@@ -4,22 +4,21 @@
 
 namespace {
 
-// Every change writes the save, so a drag moves the volume in steps.
-float Stepped(float volume) {
-    constexpr float steps = 20;
-    return std::round(volume * steps) / steps;
-}
-
-void SetMusic(float volume) { SoundManager::Instance()->SetBgMusicVolume(Stepped(volume)); }
+void SetMusic(float volume) { SoundManager::Instance()->SetBgMusicVolume(PopupSetting::Stepped(volume)); }
 
 void SetSound(float volume) {
     SoundManager& sounds = *SoundManager::Instance();
-    if (Stepped(volume) == sounds.SoundFxVolume()) return;
-    sounds.SetSoundFxVolume(Stepped(volume));
+    if (PopupSetting::Stepped(volume) == sounds.SoundFxVolume()) return;
+    sounds.SetSoundFxVolume(PopupSetting::Stepped(volume));
     PlayInterfaceSound("tick");
 }
 
 }  // namespace
+
+float PopupSetting::Stepped(float value) {
+    constexpr float steps = 20;
+    return std::round(value * steps) / steps;
+}
 
 void PopupSetting::OnEnable() {
     SimpleBasePopup::OnEnable();
