@@ -54,11 +54,13 @@ void KeyRattles(AnimationClip& clip) {
         const float end = start + rattleSeconds;
         for (int swing = 0; swing <= swings; ++swing) {
             const float side = swing % swings == 0 ? 0.0f : (swing % 2 ? 1.0f : -1.0f);
-            tilt.push_back({engine::Mix(start, end, static_cast<float>(swing) / swings), {0, 0, side * (3 + 3 * force)}});
+            tilt.push_back(
+                {engine::Mix(start, end, static_cast<float>(swing) / swings), {0, 0, side * (3 + 3 * force)}});
         }
         hop.insert(hop.end(), {{start, {}}, {peak, {0, 34 * force, 0}, Ease::OutQuad}, {end, {}, Ease::InQuad}});
         lid.insert(lid.end(), {{start, {}}, {peak, {0, 15 * force, 0}}, {end, {}}});
-        seam.insert(seam.end(), {{start, hidden}, {peak, Vec3{0.7f + 0.15f * force}, Ease::OutQuad}, {end, hidden, Ease::InQuad}});
+        seam.insert(seam.end(),
+                    {{start, hidden}, {peak, Vec3{0.7f + 0.15f * force}, Ease::OutQuad}, {end, hidden, Ease::InQuad}});
         clip.Raise(start, "block");
         ++force;
     }
@@ -81,7 +83,10 @@ void KeyBox(AnimationClip& clip) {
 }
 
 void KeyLight(AnimationClip& clip) {
-    clip.Scale("Halo", {{0, Vec3{0.2f}}, {crouchTime, Vec3{0.75f}}, {burstTime, Vec3{0.35f}}, {burstTime + 0.3f, Vec3{1.5f}, Ease::OutCubic}});
+    clip.Scale("Halo", {{0, Vec3{0.2f}},
+                        {crouchTime, Vec3{0.75f}},
+                        {burstTime, Vec3{0.35f}},
+                        {burstTime + 0.3f, Vec3{1.5f}, Ease::OutCubic}});
     clip.Rotate("Halo", {{0, {}}, {endTime, {0, 0, -260}, Ease::InQuad}});
     clip.Scale("Beam", {{burstTime, hidden}, {burstTime + 0.2f, Vec3{1}, Ease::OutCubic}});
     clip.Scale("Wave", {{burstTime, hidden}, {burstTime + 0.7f, Vec3{5}, Ease::OutQuad}});
@@ -101,7 +106,8 @@ void AddShower(Object& mouth, AnimationClip& clip, Tone tone, std::span<const Ba
     engine::Dice dice(static_cast<std::uint32_t>(tone));
     for (int i = 0; i < sparkCount; ++i) {
         const engine::Color tint = i % 2 ? color::white : ShadesOf(Tone::Gold).light;
-        const Object& spark = Joint(Icon(mouth, Size(i % 3 ? 56 : 92), glyph::sparkle, tint), "Spark" + std::to_string(i));
+        const Object& spark =
+            Joint(Icon(mouth, Size(i % 3 ? 56 : 92), glyph::sparkle, tint), "Spark" + std::to_string(i));
         const float start = burstTime + dice.Between(0, 0.3f);
         const float degrees = dice.Between(-125, 125);
         KeyThrow(clip, spark.name, start, degrees, dice.Between(330, 760));
@@ -143,7 +149,7 @@ engine::ClipPlayer& AddBoxOpening(Object& parent, const std::string& art, Tone t
     Object& beam = Group(stand, "Beam", Center(0, 50, 0, 0));
     Icon(beam, Center(0, 440, 880, 880), "Boxes/beam");
     Object& box = AddBox(stand, openingSize, art);
-    Joint(Icon(box, Center(0, 215 * openingSize, 640, 150), GlowShape(70), warmLight), "Seam").SetSiblingIndex(1);
+    Joint(Icon(box, Center(0, 215 * openingSize, 560, 170), GlowShape(84), warmLight), "Seam").SetSiblingIndex(1);
     AddShower(Group(stand, "Mouth", Center(0, 90, 0, 0)), spin, tone, prizes);
     Joint(Icon(stand, Center(0, 90, 400, 400), GlowShape(130), warmLight), "Flash");
     KeyBox(spin);
@@ -153,7 +159,8 @@ engine::ClipPlayer& AddBoxOpening(Object& parent, const std::string& art, Tone t
     auto& player = rig.Add<engine::ClipPlayer>();
     player.clips = {spin.Share(), AnimationClip(PanelStoreRightHero::idleClip, 1).Share()};
     player.onEvent.Add(&player, [](std::string_view sound) { PlayInterfaceSound(std::string(sound)); });
-    WhenLaidOut(rig, [&player, &theatre] { theatre.SetActive(player.AnimationName(0) == PanelStoreRightHero::spinClip); });
+    WhenLaidOut(rig,
+                [&player, &theatre] { theatre.SetActive(player.AnimationName(0) == PanelStoreRightHero::spinClip); });
     return player;
 }
 

@@ -23,7 +23,8 @@ PanelRankProcessUI& AddStanding(Object& parent) {
     auto& header = panel.Add<PanelRankProcessUI>();
     Rays(panel, Left(-90, 0, 480, 480));
     header.textRank = AddRankShield(panel, Left(10, 8, 280, 280)).value;
-    Label(panel, TopLeft(310, 34, 400, 56), "ui/rank_cups", {.size = 38, .color = color::sand, .align = anchor::left, .upperCase = true});
+    Label(panel, TopLeft(310, 34, 400, 56), "ui/rank_cups",
+          {.size = 38, .color = color::sand, .align = anchor::left, .upperCase = true});
     header.textScore = Amount(panel, BottomLeft(304, 40, 400, 116), glyph::cup, "", anchor::left).value;
     header.textContent = Label(panel, Fill());
     header.textContent->object.SetActive(false);
@@ -100,8 +101,8 @@ void BuildRankPage(Object& root) {
 
     // The list reaches beyond the window: a cell's bar is still in sight when the cell itself has left.
     constexpr float overhang = 200;
-    Object& lane = Icon(sheet, BottomStrip(-10, 600, -overhang), SurfaceShape(Surface::Glass)).object;
-    ranks.scrollRect = engine::AddListView(lane, "Track", Fill(0, -20, 0, 20), engine::Axis::Horizontal);
+    Object& lane = Icon(sheet, BottomStrip(-36, 626, -overhang), SurfaceShape(Surface::Glass)).object;
+    ranks.scrollRect = engine::AddListView(lane, "Track", Fill(0, -10, 0, 30), engine::Axis::Horizontal);
     ranks.scrollRect->padding = {.left = overhang, .right = overhang};
     ranks.m_templateItem = rankNodePath;
     ranks.panelRankProcessUI = AddStanding(sheet);

@@ -31,9 +31,9 @@ struct Stage {
 };
 constexpr std::array<Stage, PanelStory::stageCount> stages{{
     {{235, 700}, "arena", {-98, -88}, 1},      {{410, 500}, "grove", {92, -88}, 2},
-    {{680, 790}, "quarry", {-20, -104}, 5},    {{280, 300}, "baths", {-92, -78}, 3},
+    {{680, 790}, "quarry", {-20, -104}, 5},    {{225, 310}, "baths", {6, -108}, 3},
     {{690, 490}, "aqueduct", {-4, -92}, 6},    {{900, 820}, "salt", {22, -92}, 7},
-    {{750, 200}, "lighthouse", {-62, -72}, 9}, {{950, 270}, "ship", {6, -140}, 8},
+    {{750, 200}, "lighthouse", {-62, -72}, 9}, {{950, 270}, "ship", {-10, -172}, 8},
     {{900, 470}, "market", {-18, -72}, 10},    {{1040, 640}, "track", {-112, 6}, 11},
     {{1190, 210}, "vineyard", {-20, -88}, 13}, {{1220, 440}, "gate", {-72, -70}, 12},
     {{1270, 690}, "camp", {14, -92}, 14},      {{1230, 850}, "cave", {-84, -44}, 19},
@@ -50,20 +50,54 @@ struct Prop {
 };
 // From the back to the front.
 constexpr Prop props[]{
-    {"cypress", {1290, 110}, 72}, {"cypress", {1320, 130}, 62}, {"tree", {1540, 135}, 76},   {"tree", {1585, 165}, 62},
-    {"cypress", {790, 110}, 66},  {"tree", {300, 165}, 64},     {"cypress", {350, 200}, 72}, {"cypress", {1805, 190}, 72},
-    {"house", {1085, 200}, 62},   {"house", {1050, 230}, 54},   {"tree", {640, 260}, 70},    {"column", {385, 300}, 56},
-    {"tree", {690, 290}, 58},     {"tree", {1570, 250}, 60},    {"cypress", {120, 350}, 70}, {"tree", {165, 390}, 72},
-    {"tree", {225, 425}, 60},     {"house", {1015, 445}, 56},   {"cypress", {1345, 375}, 58}, {"column", {290, 480}, 54},
-    {"cypress", {1635, 400}, 60}, {"house", {1075, 480}, 50},   {"tree", {570, 560}, 66},    {"cypress", {520, 585}, 62},
-    {"tree", {1375, 520}, 58},    {"peak", {1650, 585}, 96},    {"pine", {1815, 570}, 58},   {"pine", {1425, 590}, 54},
-    {"tree", {1175, 715}, 58},    {"crag", {770, 745}, 78},     {"column", {90, 730}, 52},   {"pine", {1820, 740}, 60},
-    {"pine", {1790, 780}, 52},    {"cypress", {315, 815}, 66},  {"crag", {575, 845}, 62},    {"column", {1340, 790}, 46},
-    {"ship", {480, 120}, 110},    {"serpent", {70, 60}, 110},   {"compass", {110, 880}, 130}, {"ship", {1790, 900}, 90},
+    {"cypress", {1290, 110}, 72},
+    {"cypress", {1320, 130}, 62},
+    {"tree", {1540, 135}, 76},
+    {"tree", {1585, 165}, 62},
+    {"cypress", {790, 110}, 66},
+    {"tree", {355, 265}, 58},
+    {"cypress", {350, 200}, 72},
+    {"cypress", {1805, 190}, 72},
+    {"house", {1085, 200}, 62},
+    {"house", {1050, 230}, 54},
+    {"tree", {640, 260}, 70},
+    {"column", {560, 345}, 52},
+    {"tree", {690, 290}, 58},
+    {"tree", {1570, 250}, 60},
+    {"cypress", {115, 270}, 70},
+    {"tree", {170, 450}, 72},
+    {"tree", {230, 475}, 60},
+    {"house", {1015, 445}, 56},
+    {"cypress", {1345, 375}, 58},
+    {"column", {270, 560}, 54},
+    {"cypress", {1635, 400}, 60},
+    {"house", {1075, 480}, 50},
+    {"tree", {570, 560}, 66},
+    {"cypress", {610, 600}, 62},
+    {"tree", {1375, 520}, 58},
+    {"peak", {1650, 585}, 96},
+    {"pine", {1815, 570}, 58},
+    {"pine", {1425, 590}, 54},
+    {"tree", {1175, 715}, 58},
+    {"crag", {770, 745}, 78},
+    {"column", {90, 730}, 52},
+    {"pine", {1820, 740}, 60},
+    {"pine", {1790, 780}, 52},
+    {"cypress", {315, 815}, 66},
+    {"crag", {570, 765}, 62},
+    {"column", {1340, 790}, 46},
+    {"ship", {480, 120}, 110},
+    {"serpent", {70, 60}, 110},
+    {"compass", {110, 880}, 130},
+    {"ship", {1790, 900}, 90},
     // These are seen only in a wider or a taller window.
-    {"ship", {-150, 420}, 140},   {"serpent", {2070, 620}, 150}, {"ship", {1350, -90}, 120},  {"serpent", {820, 1040}, 130},
+    {"ship", {-150, 420}, 140},
+    {"serpent", {2070, 620}, 150},
+    {"ship", {1350, -90}, 120},
+    {"serpent", {820, 1040}, 130},
 };
-constexpr std::array<Vec2, 8> clouds{{{-170, 130}, {2060, 180}, {-130, 760}, {2090, 880}, {380, -100}, {1750, -70}, {330, 1060}, {1480, 1050}}};
+constexpr std::array<Vec2, 8> clouds{
+    {{-170, 130}, {2060, 180}, {-130, 760}, {2090, 880}, {380, -100}, {1750, -70}, {330, 1060}, {1480, 1050}}};
 
 Place OnMap(Vec2 at, Vec2 size) { return Center(at.x - mapSize.x / 2, mapSize.y / 2 - at.y, size.x, size.y); }
 
@@ -116,7 +150,8 @@ void AddLand(Object& map) {
         const Stage& stage = stages[id];
         Icon(map, OnMap(stage.at + stage.landmarkOffset, Vec2(IsPlayable(id) ? 172 : 128)), Art(stage.landmark));
     }
-    for (const Vec2& at : clouds) Pulse(Icon(map, OnMap(at, {240, 110}), Art("cloud"), color::white.WithAlpha(0.9f)).object, 0.03f, 5);
+    for (const Vec2& at : clouds)
+        Pulse(Icon(map, OnMap(at, {240, 110}), Art("cloud"), color::white.WithAlpha(0.9f)).object, 0.03f, 5);
 }
 
 engine::Button& AddStage(Object& map, int id) {
@@ -131,7 +166,8 @@ engine::Button& AddStage(Object& map, int id) {
     Label(stage.imageActive->object, Fill(6, 2, 6, 8), std::to_string(stages[id].number), {.size = size * 0.54f});
     stage.imageDone = Icon(object, Size(size), RoundButtonShape(Tone::Green));
     Icon(stage.imageDone->object, Center(0, 4, size * 0.66f, size * 0.66f), glyph::star);
-    for (engine::Image* look : {stage.imageEffect.Get(), stage.imageActive.Get(), stage.imageDone.Get()}) look->object.SetActive(false);
+    for (engine::Image* look : {stage.imageEffect.Get(), stage.imageActive.Get(), stage.imageDone.Get()})
+        look->object.SetActive(false);
 
     if (IsPlayable(id)) {
         Object& plate = Icon(object, Bottom(0, -42, 232, 44), PillShape(color::night.WithAlpha(0.88f))).object;
