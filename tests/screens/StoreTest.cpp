@@ -2,8 +2,8 @@
 
 #include "core/EventDispatcher.h"
 #include "core/Search.h"
-#include "data/tables/RewardTables.h"
 #include "data/DataUtility.h"
+#include "data/tables/RewardTables.h"
 #include "screens/showcase/HeroManager.h"
 #include "screens/store/PanelStoreRightHero.h"
 #include "support/MenuApp.h"
@@ -24,7 +24,9 @@ protected:
         Wallet().SetTicket(tickets);
         Press("TabBoxes");
     }
-    void AwaitReward() { ASSERT_TRUE(WaitUntil([] { return Shows("REWARD"); }, PanelStoreRightHero::spinSeconds)); }
+    void AwaitReward() {
+        ASSERT_TRUE(WaitUntil([] { return Shows("REWARD"); }, PanelStoreRightHero::spinSeconds));
+    }
 
     std::vector<EventID> events;
 };
@@ -121,9 +123,9 @@ TEST_F(Store, AnAbandonedOpeningCostsAndCountsNothing) {
 
 TEST_F(Store, GivesTenOfTheBestItemsForAPrizeThatIsOwned) {
     constexpr int openings = 12;
-    const auto openMany = [&](const char* button, const auto& stacks, auto best) {
+    const auto openMany = [&](const char* button, const auto& stacks, auto kind, auto best) {
         const auto stock = [&] {
-            const BaseItem* stack = FindBy(stacks, &BaseItem::id, static_cast<int>(best));
+            const BaseItem* stack = FindBy(stacks, kind, best);
             return stack ? stack->quantity : 0;
         };
         std::set<int> gains;
@@ -141,8 +143,12 @@ TEST_F(Store, GivesTenOfTheBestItemsForAPrizeThatIsOwned) {
         for (const BaseItem& item : box.listRandomItems.GetListItem()) DataUtility::AddData(item, "Test", false);
     }
     // No entry of either box holds ten of these.
-    EXPECT_TRUE(openMany("HeroBox/Ticket", Save().GetUnitRoamingData().itemsExp, HeroExpType::EnergyDrink100).contains(10));
-    EXPECT_TRUE(openMany("EquipmentBox/Ticket", Save().GetEquipmentRoamingData().itemExps, EquipmentExpType::DuctTape75).contains(10));
+    EXPECT_TRUE(openMany("HeroBox/Ticket", Save().GetUnitRoamingData().itemsExp, &HeroExpUserData::heroExpType,
+                         HeroExpType::EnergyDrink100)
+                    .contains(10));
+    EXPECT_TRUE(openMany("EquipmentBox/Ticket", Save().GetEquipmentRoamingData().itemExps,
+                         &EquipmentExpUserData::quipmentExpType, EquipmentExpType::DuctTape75)
+                    .contains(10));
 }
 
 TEST_F(Store, ListsTheDropRatesByKindOfItem) {
