@@ -76,6 +76,7 @@ std::span<const Driver::Command> Driver::Commands() {
         {"stats", "[FRAMES]", "draw that many frames and print their cost as JSON", &Driver::Stats},
         {"spawn", "TEMPLATE [X Y Z [YAW]]", "add a template to the scene and play its particles", &Driver::Spawn},
         {"look", "X Y Z [DISTANCE [YAW [PITCH [FOV]]]]", "look at a point through a new camera", &Driver::Look},
+        {"restart", "[DAYS]", "kill the game, and start it on the same files so many days later", &Driver::Restart},
     };
     return commands;
 }
@@ -93,16 +94,18 @@ void Driver::Open(const std::string& sceneName) {
     Step();
 }
 
-void Driver::Run(std::istream& script, const std::string& name) {
+std::optional<std::int64_t> Driver::Run(Script& script) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    while (!restartDate && std::getline(script.lines, line)) {
+        ++script.linesRead;
         try {
             Execute(line);
         } catch (const std::exception& failure) {
-            throw std::runtime_error(fmt::format("{}:{}: {}: {}", name, number, line, failure.what()));
+            throw std::runtime_error(fmt::format("{}:{}: {}: {}", script.name, script.linesRead, line, failure.what()));
         }
         std::fflush(stdout);
     }
+    return restartDate;
 }
 
 void Driver::Execute(std::string_view line) {
@@ -222,6 +225,11 @@ void Driver::Look(Arguments& arguments) {
         *value = arguments.Number(*value);
     }
     LookFrom(viewpoint);
+}
+
+void Driver::Restart(Arguments& arguments) {
+    const std::chrono::days absence(engine::RoundToInt(arguments.Number(0)));
+    restartDate = app.clock.Date() + std::chrono::seconds(absence).count();
 }
 
 float Driver::FrameSeconds() const {

@@ -9,6 +9,13 @@
 #include "engine/device/Display.h"
 #include "engine/runtime/App.h"
 
+// A script, and how far it has been carried out.
+struct Script {
+    std::istream& lines;
+    std::string name;  // for messages
+    int linesRead = 0;
+};
+
 // Carries out a script on an App. A command that fails, or an error in the game's log, throws std::runtime_error.
 class Driver final : public engine::Tracked {
 public:
@@ -20,8 +27,8 @@ public:
     static std::string Help();
 
     void Open(const std::string& sceneName);
-    // `name` is what messages call the script.
-    void Run(std::istream& script, const std::string& name);
+    // To its end, or to a restart: that gives the date on which a new App is to go on with it.
+    std::optional<std::int64_t> Run(Script& script);
 
 private:
     struct Command {
@@ -47,6 +54,7 @@ private:
     void Stats(Arguments& arguments);
     void Spawn(Arguments& arguments);
     void Look(Arguments& arguments);
+    void Restart(Arguments& arguments);
 
     void Execute(std::string_view line);
     float FrameSeconds() const;
@@ -62,4 +70,5 @@ private:
     std::optional<engine::FramePacer> pacer;
     std::vector<engine::Vec2> heldFingers;
     std::string firstError;
+    std::optional<std::int64_t> restartDate;
 };

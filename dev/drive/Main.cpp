@@ -37,14 +37,8 @@ public:
     std::string path;
 };
 
-int Drive(DriveOptions options) {
-    std::ifstream file(options.script);
-    if (!options.script.empty() && !file) throw std::runtime_error("cannot read " + options.script);
-    const TemporaryFolder freshData;
-    if (options.game.dataFolder.empty()) options.game.dataFolder = freshData.path;
-
-    const engine::Window window({.size = options.game.size, .offscreen = true});
-    const auto app = CreateGame(options.game, {.seed = options.seed, .virtualDate = virtualStartDate});
+std::optional<std::int64_t> RunUntilRestart(const DriveOptions& options, Script& script, std::int64_t date) {
+    const auto app = CreateGame(options.game, {.seed = options.seed, .virtualDate = date});
     app->resources.AddScene("Studio", BuildStudio);
     app->resources.AddScene("Gallery", BuildGallery);
     app->resources.AddScene("Widgets", BuildWidgetGallery);
@@ -53,7 +47,18 @@ int Drive(DriveOptions options) {
     // A server outside keeps real time, so the game must not run ahead of it.
     Driver driver(*app, options.game.server ? Driver::Pace::RealTime : Driver::Pace::Unlimited);
     driver.Open(options.scene);
-    driver.Run(options.script.empty() ? std::cin : file, options.script.empty() ? "input" : options.script);
+    return driver.Run(script);
+}
+
+int Drive(DriveOptions options) {
+    std::ifstream file(options.script);
+    if (!options.script.empty() && !file) throw std::runtime_error("cannot read " + options.script);
+    const TemporaryFolder freshData;
+    if (options.game.dataFolder.empty()) options.game.dataFolder = freshData.path;
+
+    const engine::Window window({.size = options.game.size, .offscreen = true});
+    Script script = options.script.empty() ? Script{std::cin, "input"} : Script{file, options.script};
+    for (std::optional date = virtualStartDate; date;) date = RunUntilRestart(options, script, *date);
     return EXIT_SUCCESS;
 }
 
