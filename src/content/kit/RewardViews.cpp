@@ -1,20 +1,27 @@
 // The pictures of rewards: the small one, and the large one of each item type.
 
+#include "content/kit/ItemCards.h"
 #include "content/kit/Kit.h"
 #include "content/kit/SharedTemplates.h"
 #include "core/PathConstants.h"
 #include "engine/runtime/Resources.h"
 #include "screens/items/BaseItemUI.h"
 #include "screens/items/ItemViews.h"
+#include "screens/loadout/HeroList.h"
+#include "screens/upgrade/ExpItemUI.h"
 
 namespace content::kit {
 namespace {
 
 using engine::Object;
 
-FrameParts LargeFrame(Object& root, Tone tone, engine::Sprite icon = {}) {
+Object& Sized(Object& root) {
     engine::RectOf(root).SetLayout(Size(rewardViewSize));
-    return ItemFrame(root, Fill(), std::move(icon), tone);
+    return root;
+}
+
+FrameParts LargeFrame(Object& root, Tone tone, engine::Sprite icon = {}) {
+    return ItemFrame(Sized(root), Fill(), std::move(icon), tone);
 }
 
 // Large enough to be read on a view that is scaled down to 0.6.
@@ -36,23 +43,16 @@ void BuildCashView(Object& root) {
     root.Add<CashUI>().textQuantity = Quantity(LargeFrame(root, Tone::Teal, glyph::cash));
 }
 
-void BuildHeroView(Object& root) {
-    engine::RectOf(root).SetLayout(Size(rewardViewSize));
-    root.Add<UIBasicItem>().icon = PortraitFrame(root, Fill(), {}, Tone::Gold).icon;
+void BuildHeroView(Object& root) { root.Add<HeroItemUILarge>().heroItemUI = HeroCard(Sized(root), rewardViewSize); }
+
+template <class Item>
+void BuildExpView(Object& root) {
+    ExpCard(Sized(root).Add<Item>(), rewardViewSize);
 }
 
 void BuildBoostView(Object& root) { root.Add<BoostUI>().imageIcon = LargeFrame(root, Tone::Slate).icon; }
 
-void BuildEquipmentView(Object& root) {
-    const FrameParts frame = LargeFrame(root, Tone::Orange);
-    const BadgeParts level = Tag(root, TopLeft(-12, -12, 76, 76), "", Tone::Blue);
-    auto& view = root.Add<UIEquipmentItem>();
-    view.imageIcon = frame.icon;
-    view.imageOutline = frame.frame;
-    view.goLevel = level.object;
-    view.textLevel = level.label;
-    view.iconDefault = glyph::plus;
-}
+void BuildEquipmentView(Object& root) { EquipmentCard(Sized(root), rewardViewSize); }
 
 }  // namespace
 
@@ -90,8 +90,8 @@ void RegisterRewardViews(engine::Resources& resources) {
     add(ItemType::Cash, BuildCashView);
     add(ItemType::Equipment, BuildEquipmentView);
     add(ItemType::Hero, BuildHeroView);
-    add(ItemType::HeroExp, CountedView(Tone::Blue));
-    add(ItemType::EquipmentExp, CountedView(Tone::Slate));
+    add(ItemType::HeroExp, BuildExpView<HeroExpItemUI>);
+    add(ItemType::EquipmentExp, BuildExpView<EquipmentExpItemUI>);
     add(ItemType::Ticket, CountedView(Tone::Red));
     add(ItemType::BoostItem, BuildBoostView);
 }

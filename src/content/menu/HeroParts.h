@@ -5,6 +5,10 @@
 #include "content/kit/Kit.h"
 #include "core/GameTypes.h"
 
+class ExpItemUI;
+class TalentManager;
+class UpgradePanel;
+
 // What several of the hero screens are made of.
 namespace content::menu {
 
@@ -14,6 +18,25 @@ kit::Tone HeroTone(UnitType hero);
 void AddVignette(engine::Object& parent);
 // The unseen area over the hero on show, in which a finger turns him.
 void AddTurntable(engine::Object& parent);
+
+// The portrait, name, level and stats of the hero on show, along the top of a panel.
+inline constexpr float statBoxHeight = 330;
+void AddStatBox(engine::Object& panel);
+
+// A trunk with a pair of talents at each tier. It grows upward, or else rightward.
+struct TreeShape {
+    engine::Axis axis;
+    float tierLength;
+    float branchLength;  // from the trunk to the middle of a talent
+    float talentSide;
+};
+TalentManager& AddTalentTree(engine::Object& parent, const kit::Place& place, const TreeShape& shape);
+
+// The exp bar, the item buttons and the two prices, along the bottom of the panel's object.
+inline constexpr float upgradePanelWidth = 680;
+inline constexpr float upgradeControlsHeight = 530;
+using AddExpItem = ExpItemUI& (*)(engine::Object& button);
+void AddUpgradeControls(UpgradePanel& panel, AddExpItem addItem, const char* emptyIcon, const char* hint);
 
 // A stat that the menu shows.
 struct ShownStat {

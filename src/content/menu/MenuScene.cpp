@@ -63,6 +63,9 @@ void RegisterMenu(engine::Resources& resources) {
     }
     resources.AddTemplate(kit::PanelPath(PanelType::MAIN_MENU), menu::BuildMainMenu);
     resources.AddTemplate(kit::PanelPath(PanelType::PANEL_CHOOSE_CHARACTER), menu::BuildFirstRun);
+    resources.AddTemplate(kit::PanelPath(PanelType::PANEL_TALENT), menu::BuildHeroUpgrade);
+    menu::RegisterLoadout(resources);
+    menu::RegisterEquipmentPage(resources);
 }
 
 }  // namespace content
