@@ -2,6 +2,7 @@
 
 #include "data/save/BaseRoamingData.h"
 #include "data/tables/UnitTables.h"
+#include "engine/runtime/Enum.h"
 #include "screens/equipment/PanelEquipment.h"
 #include "screens/showcase/HeroManager.h"
 #include "services/GameLocalize.h"

@@ -1,6 +1,7 @@
 #include "screens/loadout/HeroList.h"
 
 #include "data/save/BaseRoamingData.h"
+#include "engine/runtime/Enum.h"
 #include "screens/showcase/HeroManager.h"
 
 namespace {
