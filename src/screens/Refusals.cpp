@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr char acceptance[] = "OK, I'M FINE";
-
 engine::Action CloseThen(engine::Action next = {}) {
     return [next = std::move(next)] { UIMenuManager::Instance()->CloseTopPanel(false, next); };
 }
@@ -17,17 +15,17 @@ void Show(PopupMessageData message) {
 
 }  // namespace
 
-void Refuse(std::string title) {
+void Refuse(std::string title, std::string caption, engine::Action then) {
     Show({.Type = PopupMessageType::INFO,
           .Title = std::move(title),
-          .ButtonCap = acceptance,
-          .onClickClose = CloseThen()});
+          .ButtonCap = std::move(caption),
+          .onClickClose = CloseThen(std::move(then))});
 }
 
 void OfferToBuy(std::string title, engine::Action buy) {
     Show({.Type = PopupMessageType::YESNO,
           .Title = std::move(title),
-          .ButtonYesCap = acceptance,
+          .ButtonYesCap = refusalAccepted,
           .ButtonNoCap = "BUY",
           .onClickYes = CloseThen(),
           .onClickNo = CloseThen(std::move(buy))});

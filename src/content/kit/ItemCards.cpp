@@ -60,7 +60,7 @@ void ExpCard(ExpItemUI& item, float side) {
     const BadgeParts total = Tag(frame.object, TopLeft(-12, -14, tag.x, tag.y), "", Tone::Slate);
     item.goTotal = total.object;
     item.textTotal = total.label;
-    const BadgeParts picked = Tag(frame.object, Right(-12, -side * 0.03f, tag.x, tag.y), "", Tone::Gold);
+    const BadgeParts picked = Tag(frame.object, Right(-22, -side * 0.02f, tag.x * 0.85f, tag.y), "", Tone::Gold);
     item.goUse = picked.object;
     item.textUse = picked.label;
 

@@ -20,18 +20,32 @@ constexpr float margin = 36;
 constexpr engine::Vec2 sidePanel{540, 640};
 constexpr float tabSide = 190;
 
+// The stands rise from a sandy floor, whose far edge keeps its place behind the heroes in a window of any height.
+void AddArenaAtDusk(Object& step) {
+    constexpr float horizon = 70;  // below the middle
+    Backdrop(Group(step, "Sky", Place::Between(anchor::left, anchor::topRight, {.bottom = -horizon})), Tone::Blue);
+    const engine::RoundedBox sand{.fill = engine::Color::Hex(0xF0CF8C), .fillBottom = engine::Color::Hex(0xB9773E)};
+    Object& floor =
+        engine::AddImage(step, "Floor", Place::Between(anchor::bottomLeft, anchor::right, {.top = horizon}), sand)
+            .object;
+    Icon(floor, TopStrip(0, 70),
+         engine::RoundedBox{.fill = color::night.WithAlpha(0.55f), .fillBottom = color::night.WithAlpha(0)});
+    Icon(floor, TopStrip(-6, 12), {}, color::night);
+}
+
 // The six heroes flank the name box, three to a side, the nearest largest.
 void AddLineUp(Object& step) {
     struct Stand {
         UnitType hero;
         float x, y, size;
     };
-    constexpr std::array stands{Stand{UnitType::Sagittarius, -800, 70, 440}, Stand{UnitType::Chaser, 810, 70, 440},
-                                Stand{UnitType::Clavamus, -540, 10, 500},    Stand{UnitType::Bloodaxe, 550, 10, 500},
-                                Stand{UnitType::Samnite, -690, -230, 600},   Stand{UnitType::Hoplomachus, 700, -230, 600}};
+    constexpr std::array stands{
+        Stand{UnitType::Sagittarius, -810, 10, 420}, Stand{UnitType::Chaser, 780, 10, 420},
+        Stand{UnitType::Clavamus, -545, -10, 470},   Stand{UnitType::Bloodaxe, 560, -10, 470},
+        Stand{UnitType::Samnite, -690, -260, 560},   Stand{UnitType::Hoplomachus, 700, -260, 560}};
     for (const Stand& stand : stands) {
         const Place ground = Center(stand.x - stand.size * 0.04f, stand.y - stand.size * 0.4f, stand.size * 0.62f, 90);
-        Icon(step, ground, GlowShape(45), color::ink.WithAlpha(0.6f));
+        Icon(step, ground, GlowShape(45), color::ink.WithAlpha(0.45f));
         Icon(step, Center(stand.x, stand.y, stand.size, stand.size), "Portraits/" + NameConstants::GetUnit(stand.hero));
     }
 }
@@ -39,14 +53,14 @@ void AddLineUp(Object& step) {
 void AddTitle(Object& step) {
     Object& title = Group(step, "Title", Center(0, 300, 1000, 400));
     Rays(title, Size(900), color::gold.WithAlpha(0.7f));
-    Icon(title, Center(0, 30, 400, 400), glyph::wreath);
-    Label(title, Center(0, 20, 1000, 240), "HARENA", {.size = 200, .color = color::gold});
-    Ribbon(title, Center(0, -140, 620, 76), "ui/welcome_motto", Tone::Red);
+    Icon(title, Center(0, 140, 170, 170), glyph::battle);
+    Label(title, Center(0, -10, 1000, 240), "HARENA", {.size = 200, .color = color::gold});
+    Ribbon(title, Center(0, -156, 620, 76), "ui/welcome_motto", Tone::Red);
 }
 
 void AddNameStep(PanelChooseCharacter& screen) {
     Object& step = Group(screen.object, "NameStep");
-    Backdrop(step, Tone::Blue);
+    AddArenaAtDusk(step);
     AddTitle(step);
     AddLineUp(step);
 
@@ -96,7 +110,8 @@ void AddSkills(Object& preview, UnitType hero) {
         const SkillItemData& skill = UnitTable::Get(hero).unitData.skillsData.skills.at(i);
         Object& row = Panel(column, Size(sidePanel.x - 40, 174), Surface::Well).object;
         Icon(row, Left(10, 0, 104, 104), skill.spriteSkill);
-        Label(row, Fill(126, 6, 10, 130), "ui/" + skill.nameKey, {.size = 30, .color = color::gold, .align = anchor::left});
+        Label(row, Fill(126, 6, 10, 130), "ui/" + skill.nameKey,
+              {.size = 30, .color = color::gold, .align = anchor::left});
         const std::string text = GameLocalize::GetTextTabFormat(
             skill.descriptionKey, "ui", DataUtility::ConvertFloatToString(skill.GetDescriptionParams(0)));
         Label(row, Fill(126, 42, 8, 4), text, {.size = 26, .align = anchor::topLeft, .wrap = true});
@@ -133,7 +148,8 @@ void AddHeroStep(PanelChooseCharacter& screen) {
         screen.buttonPanels.emplace_back(AddTab(step, hero));
         screen.previews.emplace_back(AddPreview(step, hero));
         const Place corner = BottomRight(margin, 72, sidePanel.x, 140);
-        screen.buttons.emplace_back(TextButton(step, "Pick", corner, "ui/welcome_pick", Tone::Gold, glyph::check).button);
+        screen.buttons.emplace_back(
+            TextButton(step, "Pick", corner, "ui/welcome_pick", Tone::Gold, glyph::check).button);
     }
     Label(step, BottomRight(margin, 20, sidePanel.x, 44), "ui/welcome_pick_hint", {.size = 28});
     step.SetActive(false);

@@ -24,7 +24,7 @@ void AddStatRow(Object& box, std::size_t index, const StatTexts& texts) {
     Object& row = Icon(box, TopStrip(top, rowHeight, 24), TrackShape()).object;
     Icon(row, Left(4, 2, 60, 60), shownStats.at(index).icon);
     texts.name = Label(row, Fill(76, 0, 210, 0), "", {.size = 30, .color = color::muted, .align = anchor::left});
-    texts.value = Label(row, RightStrip(110, 110), "", {.size = 36, .align = anchor::right});
+    texts.value = Label(row, RightStrip(118, 110), "", {.size = 36, .align = anchor::right});
     texts.gain = Label(row, RightStrip(6, 98), "", gainFont);
 }
 

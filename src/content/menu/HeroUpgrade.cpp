@@ -38,10 +38,10 @@ void AddTree(Object& body) {
     between.sizeDelta.y = panelHeight;
     Object& panel = Panel(body, between, Surface::Glass).object;
     Heading(panel, TopStrip(20, 56, 28), "ui/talent_table_left_title");
-    const TreeShape shape{.axis = engine::Axis::Vertical, .tierLength = 250, .branchLength = 184, .talentSide = 160};
+    const TreeShape shape{.axis = engine::Axis::Vertical, .tierLength = 250, .branchLength = 176, .talentSide = 152};
     TalentManager& tree = AddTalentTree(panel, Fill(0, 90, 0, 10), shape);
     tree.IsPanelTalent = true;
-    tree.colorSelectTalent = engine::Color::Hex(0xFFF3C8);
+    tree.colorSelectTalent = engine::Color::Hex(0xFFFAE8);
 }
 
 Object& AddLevelUp(Object& body) {

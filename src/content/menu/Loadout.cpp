@@ -30,7 +30,8 @@ void AddSkill(PanelLoadoutLeft& column, Object& row) {
     disc.object.Add<ChangeMaterial>();
     Icon(disc.object, Fill(2)).object.Add<ChangeMaterial>();
     column.buttonSkills.emplace_back(MakeButton(disc.object));
-    column.textSkills.emplace_back(Label(cell, Fill(0, 124, 0, 0), "", {.size = 26, .align = anchor::top, .wrap = true}));
+    column.textSkills.emplace_back(
+        Label(cell, Fill(0, 124, 0, 0), "", {.size = 26, .align = anchor::top, .wrap = true}));
 }
 
 Object& AddAbilities(Object& body) {
@@ -44,7 +45,8 @@ Object& AddAbilities(Object& body) {
     Object& well = Panel(panel, Fill(24, 326, 24, 30), Surface::Well).object;
     well.name = "Talents";
     column.buttonTalents.emplace_back(MakeButton(well));
-    AddTalentTree(well, Fill(), {.axis = engine::Axis::Horizontal, .tierLength = 156, .branchLength = 90, .talentSide = 100});
+    AddTalentTree(well, Fill(),
+                  {.axis = engine::Axis::Horizontal, .tierLength = 156, .branchLength = 90, .talentSide = 100});
     return panel;
 }
 
@@ -76,13 +78,13 @@ void AddHeroList(Object& strip) {
 }
 
 void AddActions(PanelLoadout& screen, Object& strip) {
-    Object& row = Row(strip, RightStrip(0, 720), 20, anchor::right).object;
-    const auto add = [&](const char* name, float width, const char* term, Tone tone, const char* icon) -> engine::Button& {
-        return MenuButton(row, name, Size(width, 168), icon, term, tone).button;
+    Object& column = Column(strip, RightStrip(0, sidePanel.x), 8).object;
+    const auto add = [&](const char* name, const char* term, Tone tone, const char* icon) -> engine::Button& {
+        return TextButton(column, name, Size(sidePanel.x, 104), term, tone, icon).button;
     };
-    screen.buttonLevelUp = add("LevelUp", 260, "ui/hero_level_up", Tone::Blue, glyph::upgrade);
-    screen.buttonSelect = add("Select", 400, "ui/loadout_table_button_select", Tone::Gold, glyph::battle);
-    screen.buttonSummon = add("Summon", sidePanel.x, "ui/loadout_table_button_summon", Tone::Gold, "Icons/Store/box_hero");
+    screen.buttonLevelUp = add("LevelUp", "ui/hero_level_up", Tone::Blue, glyph::upgrade);
+    screen.buttonSelect = add("Select", "ui/loadout_table_button_select", Tone::Gold, glyph::battle);
+    screen.buttonSummon = add("Summon", "ui/loadout_table_button_summon", Tone::Gold, "Icons/Store/box_hero");
 }
 
 void BuildLoadout(Object& root) {

@@ -73,15 +73,19 @@ private:
     static void AddMedallion(ButtonTalent& talent, float side) {
         Object& face = Group(talent.object, "Face");
         talent.goButton = face;
-        talent.imageVfxBG = Icon(face, Fill(-side * 0.3f), GlowShape(side * 0.4f), color::go);
-        talent.imageVfx = Icon(face, Fill(), RingShape(side * 0.06f), ShadesOf(Tone::Green).light);
-        talent.scaleMaxVfx = 1.4f;
-        Icon(face, Fill(), PillShape(color::night));
-        talent.imageBGIcon = Icon(face, Fill(4), DiscShape(), ShadesOf(Tone::Gold).base);
+        const auto square = [side](engine::RoundedBox shape) {
+            shape.radius = side * 0.25f;
+            return shape;
+        };
+        talent.imageVfxBG = Icon(face, Fill(-side * 0.22f), square(GlowShape(side * 0.24f)), color::go);
+        talent.imageVfx = Icon(face, Fill(), square(RingShape(side * 0.04f)), ShadesOf(Tone::Green).light);
+        talent.scaleMaxVfx = 1.22f;
+        Icon(face, Fill(), square(PillShape(color::night)));
+        talent.imageBGIcon = Icon(face, Fill(4), square(DiscShape()), ShadesOf(Tone::Gold).base);
         talent.imageBGIcon->fillMethod = FillMethod::Radial;
-        talent.imageBar2 = Icon(face, Fill(3), RingShape(side * 0.05f), ShadesOf(Tone::Gold).light);
+        talent.imageBar2 = Icon(face, Fill(3), square(RingShape(side * 0.04f)), ShadesOf(Tone::Gold).light);
         talent.imageBar2->fillMethod = FillMethod::Radial;
-        talent.imageIcon = Icon(face, Fill(side * 0.11f));
+        talent.imageIcon = Icon(face, Fill(side * 0.07f));
     }
 
     TalentManager& tree;

@@ -4,6 +4,7 @@
 #include "core/EventDispatcher.h"
 #include "data/save/BaseRoamingData.h"
 #include "data/tables/UnitTables.h"
+#include "screens/Refusals.h"
 #include "screens/equipment/PanelEquipment.h"
 #include "screens/showcase/HeroManager.h"
 #include "screens/upgrade/MaxUpgrade.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr char cannotUpgrade[] = "ITEM CAN'T UPGRADE";
-constexpr char neverMind[] = "OK, I'M FINE";
 
 EquipmentRoamingData& SavedEquipment() { return BaseRoamingData::Instance().GetEquipmentRoamingData(); }
 bool CanGrow(const EquipmentUserData& piece) { return piece.Data()->canUpgrade && !piece.isMaxLevel(); }
@@ -32,11 +32,11 @@ int PanelEquipmentRight::TotalCoinCostMax() const {
 
 bool PanelEquipmentRight::CanUpgrade(bool isUpgradeMax) const {
     const EquipmentUserData* piece = ItemUserData();
-    if (!piece) return Refuse("NEED SELECT ITEM", neverMind);
-    if (!piece->isUnlocked) return RefuseWithBoxes("NEED UNLOCK ITEM");
-    if (!CanGrow(*piece)) return Refuse(cannotUpgrade);
-    if (SavedEquipment().itemExps.empty()) return RefuseWithBoxes("NOT ENOUGH ITEM UPGRADE");
-    if (!isUpgradeMax && TotalClick(true) <= 0) return Refuse("SELECT ITEM UPGRADE", neverMind);
+    if (!piece) return Decline("NEED SELECT ITEM", refusalAccepted);
+    if (!piece->isUnlocked) return DeclineWithBoxes("NEED UNLOCK ITEM");
+    if (!CanGrow(*piece)) return Decline(cannotUpgrade);
+    if (SavedEquipment().itemExps.empty()) return DeclineWithBoxes("NOT ENOUGH ITEM UPGRADE");
+    if (!isUpgradeMax && TotalClick(true) <= 0) return Decline("SELECT ITEM UPGRADE", refusalAccepted);
     return CanAfford(isUpgradeMax);
 }
 
@@ -82,9 +82,9 @@ void PanelEquipmentRight::Show(UnitUserData& /*hero*/) {
 
 bool PanelEquipmentRight::CanPick() const {
     const EquipmentUserData* piece = ItemUserData();
-    if (!piece) return Refuse("SELECT ITEM");
-    if (!piece->isUnlocked) return RefuseWithBoxes("UNLOCK ITEM");
-    return CanGrow(*piece) || Refuse(cannotUpgrade);
+    if (!piece) return Decline("SELECT ITEM");
+    if (!piece->isUnlocked) return DeclineWithBoxes("UNLOCK ITEM");
+    return CanGrow(*piece) || Decline(cannotUpgrade);
 }
 
 void PanelEquipmentRight::HandlePicksChanged() {

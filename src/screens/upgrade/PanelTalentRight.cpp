@@ -2,6 +2,7 @@
 
 #include "core/AnalyticsConstants.h"
 #include "data/save/BaseRoamingData.h"
+#include "screens/Refusals.h"
 #include "screens/showcase/HeroManager.h"
 #include "screens/upgrade/MaxUpgrade.h"
 
@@ -19,9 +20,9 @@ int PanelTalentRight::TotalCoinCostMax() const { return PriceOfMaxUpgrade(SavedH
 
 bool PanelTalentRight::CanUpgrade(bool isUpgradeMax) const {
     if (!HeroManager::CurrentHeroUserData()) return false;
-    if (!Hero().isUnlocked) return RefuseWithBoxes(heroIsLocked);
-    if (SavedHeroes().itemsExp.empty()) return Refuse("NOT ENOUGH ITEM UPGRADE", "OK, I'M FINE");
-    if (!isUpgradeMax && TotalClick(false) <= 0) return Refuse("NOT SELECT ITEM UPGRADE");
+    if (!Hero().isUnlocked) return DeclineWithBoxes(heroIsLocked);
+    if (SavedHeroes().itemsExp.empty()) return Decline("NOT ENOUGH ITEM UPGRADE", refusalAccepted);
+    if (!isUpgradeMax && TotalClick(false) <= 0) return Decline("NOT SELECT ITEM UPGRADE");
     return CanAfford(isUpgradeMax);
 }
 
@@ -60,8 +61,8 @@ void PanelTalentRight::Show(UnitUserData& hero) {
 }
 
 bool PanelTalentRight::CanPick() const {
-    if (!Hero().isUnlocked) return RefuseWithBoxes(heroIsLocked);
-    return !Hero().isMaxLevel() || Refuse("ITEM CAN'T UPGRADE");
+    if (!Hero().isUnlocked) return DeclineWithBoxes(heroIsLocked);
+    return !Hero().isMaxLevel() || Decline("ITEM CAN'T UPGRADE");
 }
 
 void PanelTalentRight::HandlePicksChanged() {

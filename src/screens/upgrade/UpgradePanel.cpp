@@ -3,28 +3,11 @@
 #include "data/DataUtility.h"
 #include "data/save/BaseRoamingData.h"
 #include "screens/Navigation.h"
+#include "screens/Refusals.h"
 #include "screens/upgrade/ExpUI.h"
 #include "services/SoundManager.h"
-#include "ui/message/PopupMessageData.h"
-#include "ui/panels/UIMenuManager.h"
 
 namespace {
-
-engine::Action CloseAndThen(engine::Action next = {}) {
-    return [next = std::move(next)] { UIMenuManager::Instance()->CloseTopPanel(false, next); };
-}
-
-bool ShowRefusal(PopupMessageData message) {
-    UIMenuManager::Instance()->ShowPanel(PanelType::POPUP_MESSAGE, std::move(message));
-    return false;
-}
-
-bool ShowRefusal(std::string title, std::string caption, engine::Action afterClose) {
-    return ShowRefusal({.Type = PopupMessageType::INFO,
-                        .Title = std::move(title),
-                        .ButtonCap = std::move(caption),
-                        .onClickClose = CloseAndThen(std::move(afterClose))});
-}
 
 BaseItem Cash(int amount) { return {0, amount, ItemType::Cash}; }
 
@@ -69,7 +52,8 @@ void UpgradePanel::ShowProgress(const Progress& progress, engine::Color plain, e
     textCoinUpgradeMax->text = std::to_string(TotalCoinCostMax());
 
     const auto fillAt = [&](int exp) {
-        return progress.isMaxLevel ? 1 : engine::InverseLerp(0, static_cast<float>(progress.span), static_cast<float>(exp));
+        return progress.isMaxLevel ? 1
+                                   : engine::InverseLerp(0, static_cast<float>(progress.span), static_cast<float>(exp));
     };
     expUI->GetExpIncrease(fillAt(progress.expInLevel), {}, isLevelUp && !progress.isMaxLevel);
     expUI->GetExpFake(gain > 0 ? fillAt(progress.expInLevel + gain) : 0);
@@ -77,19 +61,19 @@ void UpgradePanel::ShowProgress(const Progress& progress, engine::Color plain, e
 
 bool UpgradePanel::CanAfford(bool isUpgradeMax) const {
     if (DataUtility::CanSpentData(Cash(Price(isUpgradeMax)))) return true;
-    return ShowRefusal({.Type = PopupMessageType::YESNO,
-                        .Title = "NOT ENOUGH CASH!",
-                        .ButtonYesCap = "OK, I'M FINE",
-                        .ButtonNoCap = "BUY",
-                        .onClickYes = CloseAndThen(),
-                        .onClickNo = CloseAndThen(OpenStoreOnGemsAndCash)});
+    OfferToBuy("NOT ENOUGH CASH!", OpenStoreOnGemsAndCash);
+    return false;
 }
 
-bool UpgradePanel::Refuse(std::string title, std::string caption) {
-    return ShowRefusal(std::move(title), std::move(caption), {});
+bool UpgradePanel::Decline(std::string title, std::string caption) {
+    Refuse(std::move(title), std::move(caption));
+    return false;
 }
 
-bool UpgradePanel::RefuseWithBoxes(std::string title) { return ShowRefusal(std::move(title), "GACHA", OpenStoreOnBoxes); }
+bool UpgradePanel::DeclineWithBoxes(std::string title) {
+    Refuse(std::move(title), "GACHA", OpenStoreOnBoxes);
+    return false;
+}
 
 void UpgradePanel::Pick(std::size_t index) {
     ExpItemUI& item = Item(index);

@@ -71,8 +71,8 @@ protected:
     bool CanAfford(bool isUpgradeMax) const;
 
     // Both show a message and give false. The second one's button leads to the store's boxes.
-    static bool Refuse(std::string title, std::string caption = "OK");
-    static bool RefuseWithBoxes(std::string title);
+    static bool Decline(std::string title, std::string caption = "OK");
+    static bool DeclineWithBoxes(std::string title);
 
 private:
     ExpItemUI& Item(std::size_t index) const { return buttonExps[index]->object.Require<ExpItemUI>(); }
