@@ -30,7 +30,7 @@ struct Stage {
     int number;  // as the player counts them: the stages with a map come first
 };
 constexpr std::array<Stage, PanelStory::stageCount> stages{{
-    {{235, 700}, "arena", {-98, -88}, 1},      {{410, 500}, "grove", {92, -88}, 2},
+    {{205, 700}, "arena", {-62, -104}, 1},      {{410, 500}, "grove", {92, -88}, 2},
     {{680, 790}, "quarry", {-20, -104}, 5},    {{225, 310}, "baths", {6, -108}, 3},
     {{690, 490}, "aqueduct", {-4, -92}, 6},    {{900, 820}, "salt", {22, -92}, 7},
     {{750, 200}, "lighthouse", {-62, -72}, 9}, {{950, 270}, "ship", {-10, -172}, 8},
@@ -154,6 +154,15 @@ void AddLand(Object& map) {
         Pulse(Icon(map, OnMap(at, {240, 110}), Art("cloud"), color::white.WithAlpha(0.9f)).object, 0.03f, 5);
 }
 
+void AddNamePlate(Object& stage, int id) {
+    constexpr float height = 44;
+    engine::LayoutGroup& plate = Row(stage, Bottom(0, -42, 0, height), 0);
+    plate.padding = {.left = 18, .right = 18};
+    auto& pill = plate.object.Add<engine::Image>();
+    pill.sprite = PillShape(color::night.WithAlpha(0.88f));
+    Label(plate.object, Size(height), fmt::format("ui/story_name_stage_{}", id), {.size = 26}).sizeToText = true;
+}
+
 engine::Button& AddStage(Object& map, int id) {
     constexpr float touchSize = 100;
     const float size = IsPlayable(id) ? 96 : 70;
@@ -169,10 +178,7 @@ engine::Button& AddStage(Object& map, int id) {
     for (engine::Image* look : {stage.imageEffect.Get(), stage.imageActive.Get(), stage.imageDone.Get()})
         look->object.SetActive(false);
 
-    if (IsPlayable(id)) {
-        Object& plate = Icon(object, Bottom(0, -42, 232, 44), PillShape(color::night.WithAlpha(0.88f))).object;
-        Label(plate, Fill(10, 0, 10, 0), fmt::format("ui/story_name_stage_{}", id), {.size = 26});
-    }
+    if (IsPlayable(id)) AddNamePlate(object, id);
     return MakeButton(object);
 }
 
