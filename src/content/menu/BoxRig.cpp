@@ -36,6 +36,16 @@ Object& Joint(engine::Image& image, std::string name) {
     return image.object;
 }
 
+// A round light, as bright at each distance from its centre (0 to 1) as the curve says. It is a small picture, since
+// shapes are painted anew as they swell, and at these sizes that would stall the burst.
+engine::Sprite SoftLight(std::string name, engine::Curve brightness) {
+    constexpr int side = 256;
+    const auto shade = [brightness](engine::Vec2 uv) {
+        return warmLight.WithAlpha(brightness.Evaluate(2 * glm::distance(uv, engine::Vec2{0.5f})));
+    };
+    return engine::TextureSource{std::move(name), [shade] { return engine::Texture::Painted(side, side, shade); }};
+}
+
 // Returns the box, which turns and squashes about its foot.
 Object& AddBox(Object& stand, float size, const std::string& art) {
     Icon(stand, Center(0, -165 * size, 480 * size, 130 * size), "Boxes/pedestal");
@@ -60,22 +70,23 @@ void KeyRattles(AnimationClip& clip) {
         hop.insert(hop.end(), {{start, {}}, {peak, {0, 34 * force, 0}, Ease::OutQuad}, {end, {}, Ease::InQuad}});
         lid.insert(lid.end(), {{start, {}}, {peak, {0, 15 * force, 0}}, {end, {}}});
         seam.insert(seam.end(),
-                    {{start, hidden}, {peak, Vec3{0.7f + 0.15f * force}, Ease::OutQuad}, {end, hidden, Ease::InQuad}});
+                    {{start, hidden}, {peak, Vec3{0.7f + 0.14f * force}, Ease::OutQuad}, {end, hidden, Ease::InQuad}});
         clip.Raise(start, "block");
         ++force;
     }
-    seam.insert(seam.end(), {{burstTime, hidden}, {burstTime + 0.15f, Vec3{1.2f}}});
+    seam.insert(seam.end(), {{burstTime, hidden}, {burstTime + 0.15f, Vec3{1.14f}}});
     clip.Rotate("Box", tilt).Move("Box", hop).Move("Lid", lid).Scale("Seam", seam);
 }
 
+// Nothing grows by more than a seventh, beyond which its picture would be painted again.
 void KeyBox(AnimationClip& clip) {
     clip.Move("Box", {{0, {0, 700, 0}}, {landTime, {}, Ease::InQuad}}).Raise(landTime, "drop");
     clip.Scale("Box", {{landTime, {0.92f, 1.1f, 1}},
-                       {landTime + 0.08f, {1.18f, 0.78f, 1}},
+                       {landTime + 0.08f, {1.14f, 0.78f, 1}},
                        {landTime + 0.3f, Vec3{1}, Ease::OutBack},
                        {crouchTime, Vec3{1}},
-                       {burstTime - 0.04f, {1.22f, 0.7f, 1}, Ease::OutQuad},
-                       {burstTime + 0.08f, {0.88f, 1.2f, 1}},
+                       {burstTime - 0.04f, {1.14f, 0.7f, 1}, Ease::OutQuad},
+                       {burstTime + 0.08f, {0.88f, 1.14f, 1}},
                        {burstTime + 0.6f, Vec3{1}, Ease::OutElastic}});
     clip.Move("Lid", {{burstTime, {}}, {burstTime + 0.6f, {520, 760, 0}, Ease::OutQuad}});
     clip.Rotate("Lid", {{burstTime, {}}, {burstTime + 0.6f, {0, 0, -150}, Ease::Linear}});
@@ -83,10 +94,10 @@ void KeyBox(AnimationClip& clip) {
 }
 
 void KeyLight(AnimationClip& clip) {
-    clip.Scale("Halo", {{0, Vec3{0.2f}},
-                        {crouchTime, Vec3{0.75f}},
-                        {burstTime, Vec3{0.35f}},
-                        {burstTime + 0.3f, Vec3{1.5f}, Ease::OutCubic}});
+    clip.Scale("Halo", {{0, Vec3{0.52f}},
+                        {crouchTime, Vec3{0.8f}},
+                        {burstTime, Vec3{0.52f}},
+                        {burstTime + 0.3f, Vec3{1.14f}, Ease::OutCubic}});
     clip.Rotate("Halo", {{0, {}}, {endTime, {0, 0, -260}, Ease::InQuad}});
     clip.Scale("Beam", {{burstTime, hidden}, {burstTime + 0.2f, Vec3{1}, Ease::OutCubic}});
     clip.Scale("Wave", {{burstTime, hidden}, {burstTime + 0.7f, Vec3{5}, Ease::OutQuad}});
@@ -145,13 +156,14 @@ engine::ClipPlayer& AddBoxOpening(Object& parent, const std::string& art, Tone t
     AnimationClip spin(PanelStoreRightHero::spinClip, endTime);
     Object& stand = Group(window, "Stand", Center(0, -90, 0, 0));
     Rays(stand, Center(0, 50, 1300, 1300), ShadesOf(tone).light).name = "Halo";
-    Joint(Icon(stand, Center(0, 50, 500, 500), RingShape(14), warmLight.WithAlpha(0.7f)), "Wave");
+    Joint(Icon(stand, Center(0, 50, 500, 500), SoftLight("BoxWave", {{0.7f, 0}, {0.95f, 0.7f, Ease::InQuad}, {1, 0}})),
+          "Wave");
     Object& beam = Group(stand, "Beam", Center(0, 50, 0, 0));
     Icon(beam, Center(0, 440, 880, 880), "Boxes/beam");
     Object& box = AddBox(stand, openingSize, art);
     Joint(Icon(box, Center(0, 215 * openingSize, 560, 170), GlowShape(84), warmLight), "Seam").SetSiblingIndex(1);
     AddShower(Group(stand, "Mouth", Center(0, 90, 0, 0)), spin, tone, prizes);
-    Joint(Icon(stand, Center(0, 90, 400, 400), GlowShape(130), warmLight), "Flash");
+    Joint(Icon(stand, Center(0, 90, 400, 400), SoftLight("BoxFlash", {{0.35f, 1}, {1, 0, Ease::InOutSine}})), "Flash");
     KeyBox(spin);
     KeyRattles(spin);
     KeyLight(spin);
