@@ -2,7 +2,6 @@
 #include "screens/equipment/PanelEquipmentRight.h"
 
 using enum EquipmentType;
-using enum EquipmentExpType;
 
 namespace {
 
@@ -11,8 +10,8 @@ HeroMenuApp::Progress OwnsShoes(int cash, int expToTop) {
         EquipmentRoamingData& equipment = save.GetEquipmentRoamingData();
         equipment.Unlock(FastShoes);
         equipment.GetItem(FastShoes).exp = EquipmentUserData::GetMaxExp() - expToTop;
-        equipment.AddEquipmentExp(DuctTape25, 10);
-        equipment.AddEquipmentExp(DuctTape75, 10);
+        equipment.AddEquipmentExp(EquipmentExpType::DuctTape25, 10);
+        equipment.AddEquipmentExp(EquipmentExpType::DuctTape75, 10);
         save.GetCurrencyRoamingData().SetCash(cash);
     };
 }
