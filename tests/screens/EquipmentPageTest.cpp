@@ -1,11 +1,11 @@
-#include "HeroMenuApp.h"
+#include "support/MenuApp.h"
 #include "screens/equipment/PanelEquipmentRight.h"
 
 using enum EquipmentType;
 
 namespace {
 
-HeroMenuApp::Progress OwnsShoes(int cash, int expToTop) {
+MenuApp::Progress OwnsShoes(int cash, int expToTop) {
     return [=](BaseRoamingData& save) {
         EquipmentRoamingData& equipment = save.GetEquipmentRoamingData();
         equipment.Unlock(FastShoes);
@@ -17,57 +17,57 @@ HeroMenuApp::Progress OwnsShoes(int cash, int expToTop) {
 }
 
 std::vector<int> SavedTapes() {
-    const auto saved = HeroMenuApp::OnDisk();
+    const auto saved = MenuApp::OnDisk();
     std::vector<int> counts;
     for (const BaseItem& stack : saved->GetEquipmentRoamingData().itemExps) counts.push_back(stack.quantity);
     return counts;
 }
 
 int SavedExpToTop() {
-    return EquipmentUserData::GetMaxExp() - HeroMenuApp::OnDisk()->GetEquipmentRoamingData().GetItem(FastShoes).exp;
+    return EquipmentUserData::GetMaxExp() - MenuApp::OnDisk()->GetEquipmentRoamingData().GetItem(FastShoes).exp;
 }
 
 TEST(EquipmentList, AHeroWearsFourPiecesAtMost) {
-    HeroMenuApp app([](BaseRoamingData& save) {
+    MenuApp app([](BaseRoamingData& save) {
         for (const EquipmentType piece : {FastShoes, FireExtinguisher, VampireCoat, Spinach, Headphone}) {
             save.GetEquipmentRoamingData().Unlock(piece);
         }
     });
-    app.Press({"Equipment", "FastShoes/Equip", "FireExtinguisher/Equip", "VampireCoat/Equip"});
+    app.PressEach({"Equipment", "FastShoes/Equip", "FireExtinguisher/Equip", "VampireCoat/Equip"});
     EXPECT_TRUE(app.Has("Headphone/Equip"));
-    app.Press({"Spinach/Equip"});
+    app.Press("Spinach/Equip");
     EXPECT_FALSE(app.Has("Headphone/Equip") || app.Has("Headphone/Remove"));
-    app.Press({"FastShoes/Remove", "Headphone/Equip"});
+    app.PressEach({"FastShoes/Remove", "Headphone/Equip"});
 
     const auto saved = app.OnDisk();
     EXPECT_EQ(saved->GetEquipmentRoamingData().GetItems(UnitType::Samnite).size(), 4u);
     EXPECT_FALSE(saved->GetEquipmentRoamingData().GetItem(FastShoes).IsEquiped(UnitType::Samnite));
 
-    app.Press({"Back", "Heroes", "Slot1"});
+    app.PressEach({"Back", "Heroes", "Slot1"});
     EXPECT_EQ(app.Shown<PanelEquipmentRight>().textTitle->text, "Vampire Coat");
 }
 
 TEST(EquipmentUpgrade, PickedTapeIsPreviewedAndPaidForInOneWrite) {
-    HeroMenuApp app(OwnsShoes(150, 100));
-    app.Press({"Equipment"});
+    MenuApp app(OwnsShoes(150, 100));
+    app.Press("Equipment");
     EXPECT_FALSE(app.Has("Upgrade"));
-    app.Press({"FastShoes/Choose", "Item0", "Item0", "Item1"});
+    app.PressEach({"FastShoes/Choose", "Item0", "Item0", "Item1"});
     EXPECT_EQ(app.Shown<PanelEquipmentRight>().textCoinUpgrade->text, "150");
-    EXPECT_TRUE(app.Says("9+1"));
+    EXPECT_TRUE(app.Shows("9+1"));
 
     const int writes = app.Writes();
-    app.Press({"Upgrade"});
+    app.Press("Upgrade");
     EXPECT_EQ(app.Writes(), writes + 1);
     EXPECT_EQ(app.Wallet().Cash(), 0);
     EXPECT_EQ(SavedExpToTop(), -25);
     EXPECT_EQ(SavedTapes(), (std::vector{8, 9}));
-    app.Press({"Item0"});
-    EXPECT_TRUE(app.Says("ITEM CAN'T UPGRADE"));
+    app.Press("Item0");
+    EXPECT_TRUE(app.Shows("ITEM CAN'T UPGRADE"));
 }
 
 TEST(EquipmentUpgrade, UpgradeMaxUsesTheTapeThatItChargedFor) {
-    HeroMenuApp app(OwnsShoes(100, 100));
-    app.Press({"Equipment", "FastShoes/Choose", "Item1", "UpgradeMax"});
+    MenuApp app(OwnsShoes(100, 100));
+    app.PressEach({"Equipment", "FastShoes/Choose", "Item1", "UpgradeMax"});
     EXPECT_EQ(app.Wallet().Cash(), 40);
     EXPECT_EQ(SavedExpToTop(), 0);
     EXPECT_EQ(SavedTapes(), (std::vector{6, 10}));
@@ -75,19 +75,19 @@ TEST(EquipmentUpgrade, UpgradeMaxUsesTheTapeThatItChargedFor) {
 }
 
 TEST(EquipmentUpgrade, RefusalsSayWhyAndTakeNothing) {
-    HeroMenuApp app(OwnsShoes(29, 100));
+    MenuApp app(OwnsShoes(29, 100));
     const auto expectRefusal = [&](const char* button, const char* message) {
-        app.Press({button});
-        EXPECT_TRUE(app.Says(message)) << message;
+        app.Press(button);
+        EXPECT_TRUE(app.Shows(message)) << message;
     };
-    app.Press({"Equipment", "FireExtinguisher/Choose"});
+    app.PressEach({"Equipment", "FireExtinguisher/Choose"});
     expectRefusal("Upgrade", "NEED UNLOCK ITEM");
     app.Back();
-    app.Press({"FastShoes/Choose"});
+    app.Press("FastShoes/Choose");
     expectRefusal("Upgrade", "SELECT ITEM UPGRADE");
-    app.Press({"OK, I'M FINE", "Item0"});
+    app.PressEach({"OK, I'M FINE", "Item0"});
     expectRefusal("Upgrade", "NOT ENOUGH CASH!");
-    app.Press({"BUY"});
+    app.Press("BUY");
     EXPECT_TRUE(app.IsOpen(PanelType::PANEL_STORE));
     EXPECT_EQ(app.Wallet().Cash(), 29);
     EXPECT_EQ(SavedTapes(), (std::vector{10, 10}));

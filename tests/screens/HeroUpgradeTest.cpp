@@ -1,4 +1,4 @@
-#include "HeroMenuApp.h"
+#include "support/MenuApp.h"
 #include "screens/loadout/PanelInfoCharacter.h"
 #include "screens/talents/TalentManager.h"
 #include "screens/upgrade/ExpUI.h"
@@ -9,7 +9,7 @@ namespace {
 using Counts = std::vector<int>;
 
 // The drinks are counted by kind, weakest first.
-HeroMenuApp::Progress Player(const std::function<int()>& exp, int cash, const Counts& drinks) {
+MenuApp::Progress Player(const std::function<int()>& exp, int cash, const Counts& drinks) {
     return [=](BaseRoamingData& save) {
         save.GetUnitRoamingData().GetUnit(UnitType::Samnite).exp = exp();
         save.GetCurrencyRoamingData().SetCash(cash);
@@ -24,17 +24,17 @@ auto AtLevel(int level) {
 }
 
 Counts SavedDrinks() {
-    const auto saved = HeroMenuApp::OnDisk();
+    const auto saved = MenuApp::OnDisk();
     Counts counts;
     for (const BaseItem& stack : saved->GetUnitRoamingData().itemsExp) counts.push_back(stack.quantity);
     return counts;
 }
 
-int SavedExp() { return HeroMenuApp::OnDisk()->GetUnitRoamingData().GetUnit(UnitType::Samnite).exp; }
+int SavedExp() { return MenuApp::OnDisk()->GetUnitRoamingData().GetUnit(UnitType::Samnite).exp; }
 
 TEST(HeroLevelUp, PicksArePreviewedAndPaidForInOneWrite) {
-    HeroMenuApp app(Player(AtLevel(0), 100, {2, 0, 3}));
-    app.Press({"LevelUp", "Item0", "Item0", "Item0", "Item1", "Item1", "Item1/Unpick"});
+    MenuApp app(Player(AtLevel(0), 100, {2, 0, 3}));
+    app.PressEach({"LevelUp", "Item0", "Item0", "Item0", "Item1", "Item1", "Item1/Unpick"});
     const auto& panel = app.Shown<PanelTalentRight>();
     const auto& stats = app.Shown<PanelInfoCharacter>();
     EXPECT_EQ(panel.textCoinUpgrade->text, "55");
@@ -44,7 +44,7 @@ TEST(HeroLevelUp, PicksArePreviewedAndPaidForInOneWrite) {
     EXPECT_EQ(panel.expUI->imageStatBarLevelFake->fillAmount, 1);
 
     const int writes = app.Writes();
-    app.Press({"Upgrade"});
+    app.Press("Upgrade");
     EXPECT_EQ(app.Writes(), writes + 1);
     EXPECT_EQ(SavedExp(), 200);
     EXPECT_EQ(SavedDrinks(), Counts{2});
@@ -66,11 +66,11 @@ TEST(HeroLevelUp, UpgradeMaxUsesWhatTheTopLevelNeeds) {
                           {1000, {2, 1}, 50, 175, {}},
                           {-40, {2}, 0, 0, {2}}};
     for (const Case& test : cases) {
-        HeroMenuApp app(Player([&] { return UnitUserData::GetMaxExp() - test.need; }, 500, test.drinks));
+        MenuApp app(Player([&] { return UnitUserData::GetMaxExp() - test.need; }, 500, test.drinks));
+        app.Press("LevelUp");
         const int before = SavedExp();
-        app.Press({"LevelUp"});
-        if (test.need > 0) app.Press({"Item0"});
-        app.Press({"UpgradeMax"});
+        if (test.need > 0) app.Press("Item0");
+        app.Press("UpgradeMax");
         EXPECT_EQ(app.Wallet().Cash(), 500 - test.price);
         EXPECT_EQ(SavedExp(), before + test.gain);
         EXPECT_EQ(SavedDrinks(), test.left);
@@ -90,33 +90,33 @@ TEST(HeroLevelUp, RefusalsSayWhyAndTakeNothing) {
                           {0, 14, {1}, "UpgradeMax", "NOT ENOUGH CASH!"},
                           {14, 99, {1}, "Item0", "ITEM CAN'T UPGRADE"}};
     for (const Case& test : cases) {
-        HeroMenuApp app(Player(AtLevel(test.level), test.cash, test.drinks));
-        app.Press({"LevelUp", test.button});
-        EXPECT_TRUE(app.Says(test.message)) << test.message;
+        MenuApp app(Player(AtLevel(test.level), test.cash, test.drinks));
+        app.PressEach({"LevelUp", test.button});
+        EXPECT_TRUE(app.Shows(test.message)) << test.message;
         EXPECT_EQ(app.Wallet().Cash(), test.cash);
     }
 }
 
 TEST(HeroLevelUp, ALockedHeroLeadsToTheStore) {
-    HeroMenuApp app(Player(AtLevel(0), 99, {1}));
-    app.Press({"Heroes", "HeroChaser", "Skill", "Item0"});
-    EXPECT_TRUE(app.Says("HERO IS LOCK"));
-    app.Press({"GACHA"});
+    MenuApp app(Player(AtLevel(0), 99, {1}));
+    app.PressEach({"Heroes", "HeroChaser", "Skill", "Item0"});
+    EXPECT_TRUE(app.Shows("HERO IS LOCK"));
+    app.Press("GACHA");
     EXPECT_TRUE(app.IsOpen(PanelType::PANEL_STORE));
 }
 
 TEST(Talents, OneOfEachOpenPairCanBeLearned) {
-    HeroMenuApp app(Player(AtLevel(6), 0, {}));
-    app.Press({"LevelUp"});
+    MenuApp app(Player(AtLevel(6), 0, {}));
+    app.Press("LevelUp");
     const auto& tree = app.Shown<TalentManager>();
     EXPECT_EQ(tree.imageTalentBar05->fillAmount, 1);
     EXPECT_FLOAT_EQ(tree.imageTalentBar510->fillAmount, 0.4f);
     EXPECT_EQ(tree.imageTalentBar1015->fillAmount, 0);
 
-    app.Press({"Talent2"});
+    app.Press("Talent2");
     EXPECT_FALSE(app.Has("Learn"));
     const int writes = app.Writes();
-    app.Press({"Talent1", "Learn", "Talent0"});
+    app.PressEach({"Talent1", "Learn", "Talent0"});
     EXPECT_FALSE(app.Has("Learn"));
     EXPECT_EQ(app.Writes(), writes + 1);
     UnitUserData saved = app.OnDisk()->GetUnitRoamingData().GetUnit(UnitType::Samnite);

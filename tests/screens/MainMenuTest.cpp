@@ -1,4 +1,5 @@
-#include "HeroMenuApp.h"
+#include "screens/showcase/HeroManager.h"
+#include "support/MenuApp.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "screens/loadout/PanelInfoCharacter.h"
 #include "screens/mainmenu/PanelChooseCharacter.h"
@@ -20,9 +21,9 @@ TEST(FirstRun, TakesNamesOfFourToSixteenUnits) {
                                                   {"Nguyễn Thị Hường", true},
                                                   {std::string(17, 'a'), false}};
     for (const auto& [name, accepted] : cases) {
-        HeroMenuApp app;
+        MenuApp app(std::make_shared<engine::MemoryFiles>());
         TypeText(app, name);
-        app.Press({"NameOk"});
+        app.Press("NameOk");
         EXPECT_EQ(app.Has("Pick"), accepted) << name;
         EXPECT_EQ(app.IsOpen(POPUP_MESSAGE), !accepted) << name;
     }
@@ -31,31 +32,33 @@ TEST(FirstRun, TakesNamesOfFourToSixteenUnits) {
 TEST(FirstRun, CannotBeLeftButByAPickWhichIsSaved) {
     const auto files = std::make_shared<engine::MemoryFiles>();
     {
-        HeroMenuApp app(files);
+        MenuApp app(files);
         app.Back();
         ASSERT_TRUE(app.IsOpen(PANEL_CHOOSE_CHARACTER));
-        app.Press({"Name"});
+        app.Press("Name");
         TypeText(app, "Maximus");
-        app.Press({"NameOk", "TabChaser", "Pick"});
+        app.PressEach({"NameOk", "TabChaser", "Pick"});
         EXPECT_TRUE(app.IsOpen(MAIN_MENU));
         EXPECT_EQ(app.scene.FindComponents<engine::Outline>().size(), 2u) << "one hero only, with his two outlines";
     }
-    HeroMenuApp restarted(files);
+    MenuApp restarted(files);
     EXPECT_TRUE(restarted.IsOpen(MAIN_MENU));
-    EXPECT_TRUE(restarted.Says("Maximus"));
+    EXPECT_TRUE(restarted.Shows("Maximus"));
     EXPECT_EQ(OnShow().unitType, UnitType::Chaser);
     EXPECT_FALSE(restarted.Heroes().GetUnit(UnitType::Samnite).isUnlocked);
 }
 
-TEST(MainMenu, EveryButtonOpensItsScreenAndTheBackKeyReturns) {
+TEST(MainMenu, EveryScreenOpensAndClosesByItsButtonAndByTheBackKey) {
     const std::pair<const char*, PanelType> doors[] = {
         {"Heroes", PANEL_LOADOUT},    {"LevelUp", PANEL_TALENT}, {"Equipment", PANEL_EQUIPMENT},
         {"Store", PANEL_STORE},       {"Story", PANEL_STORY},    {"Quests", PANEL_ACHIVEMENT},
         {"Mail", PANEL_MAIL},         {"Friends", PANEL_FRIEND}, {"Leaderboard", PANEL_LEADERBOARD},
         {"Rank", PANEL_RANK_PRECESS}, {"Settings", POPUP_SETTING}};
-    HeroMenuApp app(OwnChaser);
+    MenuApp app(OwnChaser);
     for (const auto& [button, panel] : doors) {
-        app.Press({button});
+        app.Press(button);
+        EXPECT_TRUE(app.IsOpen(panel)) << button;
+        app.PressEach({panel == POPUP_SETTING ? "Close" : "Back", button});
         EXPECT_TRUE(app.IsOpen(panel)) << button;
         app.Back();
         EXPECT_FALSE(app.IsOpen(panel)) << button;
@@ -66,16 +69,16 @@ TEST(MainMenu, EveryButtonOpensItsScreenAndTheBackKeyReturns) {
 }
 
 TEST(MainMenu, BattleStartsStageZeroWithoutAnAdReward) {
-    HeroMenuApp app(OwnChaser);
+    MenuApp app(OwnChaser);
     ConstantCurrentLevel::Instance() = {.currentLevelId = 3, .AdReward = BaseItem{4, 1, ItemType::BoostItem}};
-    app.Press({"Battle"});
+    app.Press("Battle");
     EXPECT_EQ(app.scene.Name(), NameConstants::Battle);
     EXPECT_EQ(ConstantCurrentLevel::Instance().currentLevelId, 0);
     EXPECT_FALSE(ConstantCurrentLevel::Instance().AdReward);
 }
 
 TEST(Showcase, ADragTurnsTheHeroUntilTheFingerLifts) {
-    HeroMenuApp app(OwnChaser);
+    MenuApp app(OwnChaser);
     const engine::Vec2 start = CenterOf(app, "Turntable");
     Drag(app, start, start + engine::Vec2{100, 0});
     app.input.MoveFinger(engine::Input::mouseFinger, start);
@@ -84,31 +87,31 @@ TEST(Showcase, ADragTurnsTheHeroUntilTheFingerLifts) {
 }
 
 TEST(Loadout, OffersWhatSuitsTheHeroOnShow) {
-    HeroMenuApp app(OwnChaser);
+    MenuApp app(OwnChaser);
     const auto offered = [&] { return std::array{app.Has("LevelUp"), app.Has("Select"), app.Has("Summon")}; };
     const std::size_t records = app.Heroes().Units().size();
-    app.Press({"Heroes"});
+    app.Press("Heroes");
     EXPECT_EQ(offered(), (std::array{true, false, false}));
-    app.Press({"HeroBloodaxe"});
+    app.Press("HeroBloodaxe");
     EXPECT_EQ(offered(), (std::array{false, false, true}));
-    app.Press({"HeroChaser"});
+    app.Press("HeroChaser");
     EXPECT_EQ(offered(), (std::array{true, true, false}));
     EXPECT_EQ(app.Shown<PanelInfoCharacter>().textNameHero->text, "Chaser");
 
-    app.Press({"Select"});
+    app.Press("Select");
     EXPECT_EQ(offered(), (std::array{true, false, false}));
     EXPECT_EQ(app.OnDisk()->GetUnitRoamingData().indexUnitSelectBattle, UnitType::Chaser);
-    app.Press({"HeroSamnite", "Back"});
+    app.PressEach({"HeroSamnite", "Back"});
     EXPECT_EQ(OnShow().unitType, UnitType::Chaser);
     EXPECT_EQ(HeroManager::Instance()->heros.size(), 3u);
     EXPECT_EQ(app.Heroes().Units().size(), records);
 }
 
 TEST(Loadout, ALockedHeroIsBlackUntilHeIsWon) {
-    HeroMenuApp app(OwnChaser);
-    app.Press({"Heroes", "HeroBloodaxe"});
+    MenuApp app(OwnChaser);
+    app.PressEach({"Heroes", "HeroBloodaxe"});
     EXPECT_TRUE(IsPaintedBlack());
-    app.Press({"Summon"});
+    app.Press("Summon");
     ASSERT_TRUE(app.IsOpen(PANEL_STORE));
     app.Heroes().UnlockUnit(UnitType::Bloodaxe);
     app.Back();

@@ -1,18 +1,21 @@
 #include <random>
 
-#include "HeroMenuApp.h"
+#include "screens/showcase/HeroManager.h"
+#include "support/MenuApp.h"
 #include "units/IUnit.h"
 
 namespace {
 
 constexpr int actionsPerRun = 1500;
 constexpr int actionsBetweenTripsHome = 75;
+constexpr char cancelledPurchase[] = "Show message fail";  // the one error line that a player may cause
 
 void MakeRich(BaseRoamingData& save) {
     save.GetCurrencyRoamingData().SetGem(900);
     save.GetCurrencyRoamingData().SetCash(2500);
     save.GetCurrencyRoamingData().SetTicket(3);
     save.GetRankProcessRoamingData().SetScore(400);
+    save.GetStoryRoamingData().nodeUnlockeds = {0, 1};
     save.GetUnitRoamingData().UnlockUnit(UnitType::Chaser);
     for (int kind = 0; kind < 3; ++kind) {
         save.GetUnitRoamingData().AddHeroExp(static_cast<HeroExpType>(kind), 12);
@@ -25,7 +28,7 @@ void MakeRich(BaseRoamingData& save) {
 class Monkey {
 public:
     Monkey(unsigned seed, bool isNewPlayer) : dice(seed) {
-        app = isNewPlayer ? std::make_unique<HeroMenuApp>() : std::make_unique<HeroMenuApp>(MakeRich, seed);
+        app = isNewPlayer ? std::make_unique<MenuApp>(std::make_shared<engine::MemoryFiles>(), seed) : std::make_unique<MenuApp>(MakeRich, seed);
     }
 
     void Act() {
@@ -45,6 +48,7 @@ public:
             StrikeKey(*app, engine::Key::Escape);
         }
         app->StepFrames(Below(3) == 0 ? 30 : Below(8));
+        app->TakeErrors(cancelledPurchase);
         if (app->scene.Name() != NameConstants::Menu) Restart();
     }
 
@@ -58,6 +62,7 @@ public:
             const auto battle = engine::FindElementByName("PanelMainMenu/Battle");
             if (battle && !battle->covered) return HeroManager::Instance()->currentHero->object.IsActive();
             app->Back();
+            app->TakeErrors(cancelledPurchase);
         }
         return !hasHero && app->IsOpen(PanelType::PANEL_CHOOSE_CHARACTER) && !app->IsOpen(PanelType::POPUP_MESSAGE);
     }
@@ -83,18 +88,18 @@ private:
     void Restart() {
         const std::shared_ptr<engine::MemoryFiles> files = app->memory;
         app.reset();
-        app = std::make_unique<HeroMenuApp>(files, dice());
+        app = std::make_unique<MenuApp>(files, dice());
     }
 
     std::mt19937 dice;
-    std::unique_ptr<HeroMenuApp> app;
+    std::unique_ptr<MenuApp> app;
 };
 
 int SmallestBalanceOrStock() {
-    const CurrencyRoamingData& wallet = HeroMenuApp::Wallet();
+    const CurrencyRoamingData& wallet = MenuApp::Wallet();
     int smallest = std::min({wallet.Gem(), wallet.Cash(), wallet.Ticket()});
-    for (const BaseItem& stack : HeroMenuApp::Heroes().itemsExp) smallest = std::min(smallest, stack.quantity);
-    for (const BaseItem& stack : HeroMenuApp::Equipment().itemExps) smallest = std::min(smallest, stack.quantity);
+    for (const BaseItem& stack : MenuApp::Heroes().itemsExp) smallest = std::min(smallest, stack.quantity);
+    for (const BaseItem& stack : MenuApp::Equipment().itemExps) smallest = std::min(smallest, stack.quantity);
     return smallest;
 }
 
