@@ -2,6 +2,7 @@
 
 #include "screens/showcase/HeroManager.h"
 #include "support/MenuApp.h"
+#include "ui/panels/BasePanel.h"
 #include "units/IUnit.h"
 
 namespace {
@@ -60,7 +61,7 @@ public:
         const bool hasHero = app->Heroes().indexUnitSelectBattle != UnitType::None;
         for (int i = 0; i < mostPresses; ++i) {
             const auto battle = engine::FindElementByName("PanelMainMenu/Battle");
-            if (battle && !battle->covered) return HeroManager::Instance()->currentHero->object.IsActive();
+            if (battle && !battle->covered) return IsMainMenuWhole();
             app->Back();
             app->TakeErrors(cancelledPurchase);
         }
@@ -68,6 +69,13 @@ public:
     }
 
 private:
+    // With nothing else left open, and the hero chosen for battle on show.
+    bool IsMainMenuWhole() const {
+        const IUnit& hero = *HeroManager::Instance()->currentHero;
+        return app->scene.FindComponents<BasePanel>().size() == 1 && hero.object.IsActive() &&
+               hero.unitType == app->Heroes().indexUnitSelectBattle;
+    }
+
     int Below(std::size_t limit) { return static_cast<int>(dice() % limit); }
     engine::Vec2 AnyPoint() { return {Below(1280), Below(720)}; }
 

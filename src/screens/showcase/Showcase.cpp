@@ -1,5 +1,6 @@
 #include "screens/showcase/Showcase.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/runtime/Input.h"
 #include "screens/items/ItemViews.h"
@@ -25,6 +26,12 @@ void RotationHero::OnFrame() {
     const HeroManager* manager = onRotation ? HeroManager::Instance() : nullptr;
     if (!manager || !manager->currentHero) return;
     manager->currentHero->transform.Rotate({0, -horizontalSpeed * engine::GetInput().MouseX(), 0});
+}
+
+void ShowcaseLens::OnLateFrame() {
+    constexpr float designAspect = 16.0f / 9;
+    auto& camera = object.Require<engine::Camera>();
+    camera.lens.fieldOfView = fieldOfView * std::sqrt(std::max(designAspect / camera.GetView().aspect, 1.0f));
 }
 
 void MaterialCharacter::SetLockCharacter() {

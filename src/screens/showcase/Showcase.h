@@ -37,6 +37,15 @@ private:
     void OnDisable() override { onRotation = false; }
 };
 
+// Opens the lens of the camera on its object in a window narrower than 16:9, so that the hero stays between the panels.
+class ShowcaseLens final : public engine::Component {
+public:
+    float fieldOfView = 32;  // in a window of 16:9 or wider
+
+private:
+    void OnLateFrame() override;
+};
+
 // Paints the model of a locked hero black. Its own materials are lost, so unlocking asks for a fresh model.
 class MaterialCharacter final : public engine::Component {
 public:
