@@ -1,8 +1,9 @@
-#include "screens/showcase/HeroManager.h"
-#include "support/MenuApp.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/rooms/client/RoomClient.h"
 #include "screens/loadout/PanelInfoCharacter.h"
 #include "screens/mainmenu/PanelChooseCharacter.h"
+#include "screens/showcase/HeroManager.h"
+#include "support/MenuApp.h"
 #include "units/DynamicUnit.h"
 
 using enum PanelType;
@@ -50,9 +51,9 @@ TEST(FirstRun, CannotBeLeftButByAPickWhichIsSaved) {
 
 TEST(MainMenu, EveryScreenOpensAndClosesByItsButtonAndByTheBackKey) {
     const std::pair<const char*, PanelType> doors[] = {
-        {"Heroes", PANEL_LOADOUT},    {"LevelUp", PANEL_TALENT}, {"Equipment", PANEL_EQUIPMENT},
-        {"Store", PANEL_STORE},       {"Story", PANEL_STORY},    {"Quests", PANEL_ACHIVEMENT},
-        {"Mail", PANEL_MAIL},         {"Friends", PANEL_FRIEND}, {"Leaderboard", PANEL_LEADERBOARD},
+        {"Heroes", PANEL_LOADOUT},    {"LevelUp", PANEL_TALENT},  {"Equipment", PANEL_EQUIPMENT},
+        {"Store", PANEL_STORE},       {"Story", PANEL_STORY},     {"Quests", PANEL_ACHIVEMENT},
+        {"Mail", PANEL_MAIL},         {"Friends", PANEL_FRIEND},  {"Leaderboard", PANEL_LEADERBOARD},
         {"Rank", PANEL_RANK_PRECESS}, {"Settings", POPUP_SETTING}};
     MenuApp app(OwnChaser);
     for (const auto& [button, panel] : doors) {
@@ -75,6 +76,17 @@ TEST(MainMenu, BattleStartsStageZeroWithoutAnAdReward) {
     EXPECT_EQ(app.scene.Name(), NameConstants::Battle);
     EXPECT_EQ(ConstantCurrentLevel::Instance().currentLevelId, 0);
     EXPECT_FALSE(ConstantCurrentLevel::Instance().AdReward);
+}
+
+TEST(MainMenu, BattleWithoutANetworkOnlySaysSo) {
+    MenuApp app;
+    engine::GetRoomClient().UseServer(*engine::ServerAddress::Parse("nowhere.invalid"));
+    ConstantCurrentLevel::Instance().currentLevelId = 3;
+    app.Press("Battle");
+    EXPECT_TRUE(app.Shows("Check your internet connection!"));
+    app.Press("OK");
+    EXPECT_TRUE(app.IsOpen(MAIN_MENU));
+    EXPECT_EQ(ConstantCurrentLevel::Instance().currentLevelId, 3);
 }
 
 TEST(Showcase, ADragTurnsTheHeroUntilTheFingerLifts) {
