@@ -49,6 +49,10 @@ void AddRewardShelf(PopupMessage& popup, Object& column) {
     Rays(window, Size(900), color::gold.WithAlpha(0.6f));
     Object& row = Row(shelf, Fill(), 14).object;
     for (int i = 0; i < rewardWidgets; ++i) popup.itemRewards.emplace_back(SmallReward(row, Size(176)));
+    WhenLaidOut(shelf, [&row, &second = popup.itemRewards[1]->object] {
+        constexpr float loneRewardScale = 1.28f;
+        row.transform.SetLocalScale(second.IsActive() ? 1 : loneRewardScale);
+    });
 }
 
 void AddAnswers(PopupMessage& popup, Object& column) {

@@ -8,6 +8,7 @@
 #include "screens/quests/DailyQuestUI.h"
 #include "screens/quests/PanelDailyQuest.h"
 #include "screens/widgets/UITimeRemain.h"
+#include "services/GameLocalize.h"
 
 namespace content::menu {
 namespace {
@@ -22,9 +23,18 @@ void AddDoneStamp(Object& slot, const Object& card) {
     Object& stamp = Icon(slot, Fill(), SurfaceShape(Surface::Glass)).object;
     stamp.SetSiblingIndex(0);
     Icon(stamp, Center(0, 60, 320, 286), glyph::wreath);
-    Icon(Icon(stamp, Center(0, 70, 160, 160), RoundButtonShape(Tone::Green)).object, Center(0, 4, 96, 96), glyph::check);
+    Icon(Icon(stamp, Center(0, 70, 160, 160), RoundButtonShape(Tone::Green)).object, Center(0, 4, 96, 96),
+         glyph::check);
     Label(stamp, Center(0, -130, 380, 64), "ui/quest_done", font::heading);
     WhenLaidOut(slot, [&stamp, &card] { stamp.SetActive(!card.IsActive()); });
+}
+
+// A card that was claimed comes back with the next menu scene, and must not look as if it could be claimed again.
+void CaptionClaim(const DailyQuestUI& quest, const ButtonParts& claim) {
+    const bool canClaim = claim.face.sprite == quest.spriteButtonYellow;
+    const bool wasClaimed = !canClaim && quest.imageIconBG->sprite == quest.spriteCanClaim;
+    claim.label->text = GameLocalize::GetText(wasClaimed ? "ui/quest_done" : "ui/main_button_claim");
+    claim.label->color.a = canClaim ? 1 : 0.5f;
 }
 
 DailyQuestUI& AddQuest(Object& row, int number) {
@@ -46,11 +56,9 @@ DailyQuestUI& AddQuest(Object& row, int number) {
     quest.itemReward = RewardCell(well, Size(rewardViewSize));
     quest.itemReward->transform.SetLocalScale(0.72f);
 
-    const ButtonParts claim = TextButton(card, "Claim", BottomStrip(30, 110, 28), "ui/main_button_claim");
+    const ButtonParts claim = TextButton(card, "Claim", BottomStrip(30, 110, 28), "");
     quest.buttonClaim = claim.button;
-    WhenLaidOut(claim.object, [&quest, &face = claim.face, &label = *claim.label] {
-        label.color.a = face.sprite == quest.spriteButtonYellow ? 1 : 0.5f;
-    });
+    WhenLaidOut(claim.object, [&quest, claim] { CaptionClaim(quest, claim); });
     AddDoneStamp(slot, card);
     return quest;
 }
