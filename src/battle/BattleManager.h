@@ -22,7 +22,6 @@ public:
         return manager && manager->isPlaying;
     }
     bool IsOver() const { return isOver; }
-    bool IsLost() const { return isOver && !isVictory; }
 
     // Once the local hero exists.
     void Init();

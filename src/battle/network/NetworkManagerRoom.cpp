@@ -84,8 +84,8 @@ void NetworkManager::OnPlayerLeftRoom() {
     Log::Info("OnPlayerLeftRoom");
     if (!HasStarted()) TakeSeat();
     if (!IsMaster() || !UnitManager::Instance()) return;
-    // A client that has lost has hidden the bots, and would freeze them for everyone.
-    if (const BattleManager* battle = BattleManager::Instance(); battle && battle->IsLost()) return Disconnect();
+    // A client whose match is over deals no hits and may have hidden the bots: it would freeze them for everyone.
+    if (const BattleManager* battle = BattleManager::Instance(); battle && battle->IsOver()) return Disconnect();
 
     SettleRoster(HasStarted());
     if (!stay.areBotsDue) return;
