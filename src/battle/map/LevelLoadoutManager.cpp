@@ -1,6 +1,7 @@
 #include "battle/map/LevelLoadoutManager.h"
 
 #include "core/Constants.h"
+#include "core/PathConstants.h"
 #include "engine/runtime/Resources.h"
 
 void LevelLoadoutManager::OnCreate() {
@@ -11,7 +12,7 @@ void LevelLoadoutManager::OnCreate() {
 }
 
 engine::Object* LevelLoadoutManager::LoadLevel(int id) {
-    const std::string path = ConstantLevelPath::levelStoryPath + std::to_string(id);
+    const std::string path = PathConstants::BattleRoyal(id);
     if (!engine::GetResources().FindTemplate(path)) return nullptr;
     levelGO = engine::Instantiate(path);
     return levelGO;

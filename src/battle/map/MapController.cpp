@@ -8,7 +8,7 @@ MapController::Points ChildrenOf(const engine::Transform* container, engine::Sea
     MapController::Points points;
     if (!container) return points;
     for (engine::Object* child : container->object.Children()) {
-        if (child->IsActiveInHierarchy() || search == engine::Search::All) points.emplace_back(child->transform);
+        if (search == engine::Search::All || child->IsActiveInHierarchy()) points.emplace_back(child->transform);
     }
     return points;
 }

@@ -30,7 +30,6 @@ public:
     std::vector<ZoneCircleBase> lastCircles;
 
     engine::TextureSource picture;  // from above, for the minimap
-    engine::Rect pictureArea;       // the x and z that it shows
 
 private:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Lighting.h"
@@ -117,6 +118,8 @@ void StaticScenery::Draw(DrawList& list) {
 }
 
 void StaticScenery::Bake(Vec3 sunDirection) {
+    if (furnish) std::exchange(furnish, nullptr)(*this);
+
     // Not shared through the App: once merged, these meshes are not needed again.
     std::map<std::string, Mesh> built;
     const auto meshOf = [&](const MeshSource& source) -> const Mesh& {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct ShadowMap;
 // else in the scene then receive. It must not move afterwards.
 class StaticScenery final : public Renderer {
 public:
+    // Called once, just before the merging: for placing what an App that never draws should not pay for.
+    std::function<void(StaticScenery&)> furnish;
+
     // Scenery that needs no object of its own: pebbles, tufts, a forest beyond the edge. The pose is relative to this
     // object. It is merged, and casts a shadow, like a static MeshRenderer.
     void Place(MeshSource mesh, Vec3 position, Vec3 eulerAngles = {}, Vec3 scale = Vec3(1));
