@@ -4,6 +4,7 @@
 #include "battle/BattleManager.h"
 #include "battle/map/MapController.h"
 #include "battle/network/NetworkManager.h"
+#include "combat/aiming/SkillManager.h"
 #include "core/EventDispatcher.h"
 #include "core/GameSetup.h"
 #include "data/DataUtility.h"
@@ -68,6 +69,7 @@ engine::Routine UnitManager::IEInit(engine::Vec3 pos) {
 engine::Routine UnitManager::IEInitOtherInstance() {
     while (!player || !BattleManager::Instance()) co_await engine::NextFrame();
     BattleManager::Instance()->Init();
+    if (SkillManager* skillInput = SkillManager::Instance()) skillInput->Init();
     if (GameSetup* setup = GameSetup::Instance()) setup->isInBattle = true;
 }
 

@@ -10,7 +10,7 @@ namespace {
 TEST(Vfx, ShortEffectsEndBeforeTheyAreCutOff) {
     TestApp app;
     for (const Effect effect : {HitSparks, HeavyHit, ArrowHit, FireHit, IceHit, LightHit, FireMuzzle, GroundBlast,
-                                KnockoutWave, Cleave, SpearWhirl, AxeBlow}) {
+                                SwordWave, ShieldWave, DazingSwing, GladiusSlash, Cleave, SpearWhirl, AxeBlow}) {
         const engine::Object& root = effect(engine::CreateObject("Effect")).object;
         for (const engine::ParticleSystem* layer : root.GetAllInChildren<engine::ParticleSystem>()) {
             for (const engine::ParticleBurst& burst : layer->style.bursts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "combat/aiming/UniversalButton.h"
@@ -46,27 +47,37 @@ public:
     void OnClickTestHero(int type);
 
 private:
+    // What it remembers of each button.
+    struct Slot {
+        float timeStartDrag = 0;  // the frame times of its drag events since the press
+        std::optional<engine::Vec2> aimerSize;  // as the scene laid it out
+    };
+
     void OnEnable() override;
     void OnDisable() override;
-    void OnLateFrame() override;
+    void OnLateFrame() override { UpdateSkillRange(); }
 
     engine::Routine IEInit();
     void TestSetButtonSkillId();
     void InitAllButtonSKill();
+    void FitAimer(UniversalButton& button, const ISkillActive& newSkill);
     ISkillActive* SkillOfSlot(int i) const;
 
     void OnSkillButtonPressed(int i);
     void OnSkillButtonDragged(int i);
     void OnActivateSkill(int i);
     void OnPointerUp(int i);
-    void UpdateSkillDirection(int i);
+    void ShowAim(int i);
     void UpdateSkillRange();
+    void EndAim();
+    // These two turn the hero and give the cast point.
     engine::Vec3 AimAtNearestEnemy(const ISkillActive& cast);
     engine::Vec3 AimByHand(const ISkillActive& cast, const UniversalButton& button);
+    engine::Vec3 AimOrAhead(engine::Vec3 way) const;
 
     engine::Ref<DynamicUnit> unit;
-    engine::Ref<ISkillActive> currentSkillActive;  // of the button pressed last
+    engine::Ref<ISkillActive> currentSkillActive;  // being aimed
     int currentBtnSkillID = 0;
     bool isCastingSkill = false;
-    std::vector<float> timeStartDrag;  // by slot: the frame times of its drag events since the press
+    std::vector<Slot> slots;
 };

@@ -84,6 +84,7 @@ protected:
 
     void TakeFinger(const engine::PointerEvent& event);
     void ShowAimer(bool isShown);
+    void Trace(std::string_view what, const engine::PointerEvent& event) const;
     // From the ring's centre to the finger, cut to the ring.
     engine::Vec2 RawDir() const;
     float RadiusOf(const engine::RectTransform& rectangle) const;
@@ -96,7 +97,6 @@ private:
     bool IsHeldBy(const engine::PointerEvent& event) const;
     float FingerTravel() const { return glm::distance(initialFingerPosition, fingerPosition); }
     void UpdateSkillCancellerState();
-    void Trace(std::string_view what, const engine::PointerEvent& event) const;
 
     int draggingFinger = noFinger;  // from the beginning of its drag to the end
 };

@@ -8,6 +8,7 @@
 #include "content/combat/Combat.h"
 #include "content/combat/Growth.h"
 #include "content/kit/SceneInterface.h"
+#include "content/skills/Skills.h"
 #include "core/EventDispatcher.h"
 #include "core/GameSetup.h"
 #include "engine/graphics/Camera.h"
@@ -77,6 +78,7 @@ void BuildBattleScene(engine::Scene&) {
     battle.Add<BattleManager>().zone = AddZone(battle);
     AddCombatPools(battle);
     AddPickUps(battle);
+    AddAimIndicators(battle);
     AddUnitManager();
     AddBattleCanvas();
 }

@@ -5,6 +5,7 @@
 #include "content/combat/Bullets.h"
 #include "content/combat/Effects.h"
 #include "content/combat/Growth.h"
+#include "content/skills/Skills.h"
 #include "units/UnitLayers.h"
 
 namespace content {
@@ -21,6 +22,7 @@ void RegisterCombat(engine::Resources& resources) {
     RegisterEffects(resources);
     RegisterPickUps(resources);
     RegisterEquipment(resources);
+    RegisterSkillEffects(resources);
 }
 
 }  // namespace content

@@ -42,8 +42,8 @@ Figure BuildFigure(engine::Object& parent, UnitType type);
 //   Sagittarius  Skill1 Skill2 Skill3 Skill6 (Shoot), Skill7 (a hop back of 0.45 s, no event)
 //   Clavamus     Skill2 (leaves the ground at 0.2 s) Skill2b (lands and hits after 0.2 s) Skill3 Skill5
 //   Chaser       Skill2 (holds the dash) Skill2b Skill3 (five hits) Skill7 (three hits)
-//   Bloodaxe     Skill2 (runs for 0.65 s, no event) Skill6, and Skill5: ActivateCharacterEffect when the hook is out,
-//                then ActivateCharacterEffect2 and Hit on the blow
+//   Bloodaxe     Skill2* (the charge) Skill2b (a skid, no event) Skill6, and Skill5: ActivateCharacterEffect when
+//                the hook is out, then ActivateCharacterEffect2 and Hit on the blow
 //   Hoplomachus  Skill2 (holds the dash) Skill2b Skill7 Skill6
 // Throws for a name that the figure does not have.
 std::shared_ptr<const engine::AnimationClip> FigureClip(UnitType type, const std::string& name);

@@ -7,6 +7,7 @@
 #include "content/combat/Effects.h"
 #include "content/combat/Growth.h"
 #include "content/heroes/Figure.h"
+#include "content/skills/Skills.h"
 #include "content/units/HealthBar.h"
 #include "content/units/UnitAnimator.h"
 #include "core/PathConstants.h"
@@ -185,6 +186,7 @@ DynamicUnit& BuildUnit(Object& root, UnitType type) {
     AddPeculiarities(unit);
     root.Add<UnitLevel>();
     root.AddChild(skillsObject).Add<UnitSkillManager>();
+    AddHeroSkills(unit);
     root.AddChild(talentsObject).Add<UnitTalentManager>();
     AddGrowth(unit);
     AddBrain(root);

@@ -12,7 +12,6 @@ using engine::ParticleSystem;
 using Sprite = engine::ParticleSprite;
 
 constexpr Color amber = Color::Hex(0xFF9A1E);  // dark enough to stand out from sand
-constexpr Color teal = Color::Hex(0x17C5BC);
 constexpr engine::Vec3 justAboveGround{0, 0.1f, 0};
 
 // Dark splits in the ground, of radius 1.
@@ -50,6 +49,32 @@ void BuildHookAndChain(engine::MeshBuilder& mesh) {
                     5,
                     1});
     });
+}
+
+ParticleSystem& HalfSweep(Object& parent, const char* name, Color color) {
+    constexpr float radius = 2.4f;
+    return Once(parent, name,
+                {{Crescent(radius, color, 110, 0.24f), atWaist},
+                 {Crescent(radius * 0.9f, paint::white, 110, 0.2f), atWaist, {0, 0, 6}}});
+}
+
+// A burst at the weapon, and a wave that rolls on from it to 3 ahead.
+ParticleSystem& KnockoutWave(Object& parent, const char* name, Color color) {
+    const auto wave = [](float radius, Color tint) {
+        ParticleStyle front = Crescent(radius, tint, 0, 0.28f);
+        front.sizeOverLife = {0.45f, 0.9f, 1, 1};
+        return front;
+    };
+    constexpr engine::Vec3 low{0, 0.4f, 0};
+    constexpr engine::Vec3 blow{0, 0.9f, 1.5f};
+    return Once(parent, name,
+                {{wave(3, color), low},
+                 {wave(3, color), low, {0, 0, 180}},
+                 {wave(2.5f, paint::white), low},
+                 {wave(2.5f, paint::white), low, {0, 0, 180}},
+                 {Flash(Sprite::Burst, 2.2f, color, 0.18f), blow},
+                 {Flash(Sprite::Burst, 1.4f, ember, 0.18f), blow},
+                 {Sparks(10, 2, paint::gold), blow}});
 }
 
 ParticleSystem& FullSweep(Object& parent, const char* name, Color color) {
@@ -198,12 +223,9 @@ ParticleSystem& LevelUp(Object& parent) {
                 0.4f);
 }
 
-ParticleSystem& SwordSlash(Object& parent) {
-    constexpr float radius = 2.4f;
-    return Once(parent, "SwordSlash",
-                {{Crescent(radius, paint::violet, 110, 0.24f), atWaist},
-                 {Crescent(radius * 0.9f, paint::white, 110, 0.2f), atWaist, {0, 0, 6}}});
-}
+ParticleSystem& SwordSlash(Object& parent) { return HalfSweep(parent, "SwordSlash", paint::violet); }
+
+ParticleSystem& GladiusSlash(Object& parent) { return HalfSweep(parent, "GladiusSlash", paint::red); }
 
 ParticleSystem& SwordStab(Object& parent) { return Stab(parent, "SwordStab", paint::violet); }
 
@@ -227,12 +249,18 @@ ParticleSystem& SpinFlare(Object& parent) {
 
 ParticleSystem& ClubTrail(Object& parent) { return Once(parent, "ClubTrail", {{Sparks(12, 1.8f, paint::orange)}}); }
 
-ParticleSystem& KnockoutWave(Object& parent) {
-    return Once(parent, "KnockoutWave",
-                {{Shockwave(1.8f, amber)},
-                 {Flash(Sprite::Burst, 2.6f, paint::red, 0.2f), {0, 0.4f, 0}},
-                 {Flash(Sprite::Burst, 1.7f, ember, 0.2f), {0, 0.4f, 0}},
-                 {Sparks(12, 2.3f, paint::gold)}});
+ParticleSystem& SwordWave(Object& parent) { return KnockoutWave(parent, "SwordWave", paint::red); }
+
+ParticleSystem& ShieldWave(Object& parent) { return KnockoutWave(parent, "ShieldWave", teal); }
+
+ParticleSystem& DazingSwing(Object& parent) {
+    constexpr float radius = 2.2f;
+    return Once(parent, "DazingSwing",
+                {{Shockwave(radius, paint::gold), onGround},
+                 {DustRing(10, radius * 0.9f, 0.8f), onGround},
+                 {Crescent(radius, amber, 400, 0.26f), atWaist, {0, -120, 0}},
+                 {Crescent(radius * 0.88f, paint::white, 400, 0.26f), atWaist, {0, -130, 0}},
+                 {Scatter(Sprite::Star, 7, radius, paint::gold, 0.55f), atWaist}});
 }
 
 ParticleSystem& Cleave(Object& parent) { return FullSweep(parent, "Cleave", paint::red); }

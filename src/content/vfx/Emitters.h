@@ -13,6 +13,7 @@ inline constexpr engine::Color dust = engine::Color::Hex(0xFFF3DC);
 inline constexpr engine::Color ember = engine::Color::Hex(0xFFE45C);
 inline constexpr engine::Color ice = engine::Color::Hex(0xBDF2FF);
 inline constexpr engine::Color lilac = engine::Color::Hex(0xC79BFF);
+inline constexpr engine::Color teal = engine::Color::Hex(0x17C5BC);
 // Flat things lie this far up, clear of the ground.
 inline constexpr engine::Vec3 onGround{0, 0.08f, 0};
 inline constexpr engine::Vec3 atWaist{0, 0.8f, 0};

@@ -67,6 +67,24 @@ ParticleStyle SteadyMesh(engine::MeshSource mesh, float size) {
     return style;
 }
 
+ParticleSystem& Charge(Object& parent, const char* name, Color color) {
+    ParticleStyle bowWave = Crescent(1.15f, color, 0, 0.25f);
+    bowWave.drift.z = -2.5f;
+    ParticleStyle mirrored = bowWave;
+    mirrored.colorOverLife = {paint::white};
+    return Lasting(parent, name,
+                   {{bowWave, {0, 0.6f, 0.2f}},
+                    {mirrored, {0, 1, 0.2f}, {0, 0, 180}},
+                    {Wake(Sprite::Puff, {dust}, 24, 0.8f, 0.4f), onGround}},
+                   0.1f);
+}
+
+ParticleSystem& DashWake(Object& parent, const char* name, Color color) {
+    return Lasting(parent, name,
+                   {{Wake(Sprite::Puff, {dust}, 30, 0.7f, 0.35f), onGround},
+                    {Wake(Sprite::Glow, {paint::white, color, color}, 70, 1.3f, 0.28f), atWaist}});
+}
+
 }  // namespace
 
 ParticleSystem& RunDust(Object& parent) {
@@ -83,17 +101,13 @@ ParticleSystem& ShadowSmoke(Object& parent) {
     return Lasting(parent, "ShadowSmoke", {{wisps, onGround}});
 }
 
-ParticleSystem& ChargeGuard(Object& parent) {
-    ParticleStyle bowWave = Crescent(1.15f, paint::gold, 0, 0.25f);
-    bowWave.drift.z = -2.5f;
-    ParticleStyle mirrored = bowWave;
-    mirrored.colorOverLife = {paint::white};
-    return Lasting(parent, "ChargeGuard",
-                   {{bowWave, {0, 0.6f, 0.2f}},
-                    {mirrored, {0, 1, 0.2f}, {0, 0, 180}},
-                    {Wake(Sprite::Puff, {dust}, 24, 0.8f, 0.4f), onGround}},
-                   0.1f);
-}
+ParticleSystem& ChargeGuard(Object& parent) { return Charge(parent, "ChargeGuard", paint::gold); }
+
+ParticleSystem& ShadowWake(Object& parent) { return DashWake(parent, "ShadowWake", paint::violet); }
+
+ParticleSystem& SpearWake(Object& parent) { return DashWake(parent, "SpearWake", teal); }
+
+ParticleSystem& RampageWake(Object& parent) { return Charge(parent, "RampageWake", paint::red); }
 
 ParticleSystem& Roots(Object& parent) {
     ParticleSystem& roots = Lasting(parent, "Roots", {{Flat(Steady(Sprite::Ring, 1.9f, paint::green)), onGround}});

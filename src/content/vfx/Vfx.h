@@ -38,9 +38,12 @@ engine::ParticleSystem& SwordSlash(engine::Object& parent);   // a half circle a
 engine::ParticleSystem& SwordStab(engine::Object& parent);    // 2.8 ahead
 engine::ParticleSystem& SpearThrust(engine::Object& parent);  // 2.8 ahead
 engine::ParticleSystem& SpinSlash(engine::Object& parent);    // radius 2.2, for as long as its duration
+engine::ParticleSystem& GladiusSlash(engine::Object& parent);  // as SwordSlash
 engine::ParticleSystem& SpinFlare(engine::Object& parent);
 engine::ParticleSystem& ClubTrail(engine::Object& parent);     // chips and sparks; looks the same however it is turned
-engine::ParticleSystem& KnockoutWave(engine::Object& parent);  // centred on the blow, and round
+engine::ParticleSystem& SwordWave(engine::Object& parent);  // 3 ahead
+engine::ParticleSystem& ShieldWave(engine::Object& parent);  // 3 ahead
+engine::ParticleSystem& DazingSwing(engine::Object& parent);  // radius 2.2
 engine::ParticleSystem& Cleave(engine::Object& parent);        // radius 3.2
 engine::ParticleSystem& SpearWhirl(engine::Object& parent);    // radius 3.2
 engine::ParticleSystem& HookThrow(engine::Object& parent);     // from the chest, 6 ahead and back; 0.9 s
@@ -50,6 +53,9 @@ engine::ParticleSystem& AxeBlow(engine::Object& parent);       // from the middl
 engine::ParticleSystem& RunDust(engine::Object& parent);
 engine::ParticleSystem& ShadowSmoke(engine::Object& parent);
 engine::ParticleSystem& ChargeGuard(engine::Object& parent);
+engine::ParticleSystem& ShadowWake(engine::Object& parent);
+engine::ParticleSystem& SpearWake(engine::Object& parent);
+engine::ParticleSystem& RampageWake(engine::Object& parent);
 engine::ParticleSystem& Roots(engine::Object& parent);
 engine::ParticleSystem& Frost(engine::Object& parent);
 engine::ParticleSystem& Haste(engine::Object& parent);

@@ -13,9 +13,9 @@ void IAnimation::SetReference() {
     if (!animator) animator = object.GetInParents<engine::Animator>();
 }
 
-bool IAnimation::IsAnimTagHash(engine::NameHash tag) const {
+engine::AnimatorStateInfo IAnimation::EnteredState() const {
     const engine::AnimatorStateInfo next = animator->NextState();
-    return (next.name.IsEmpty() ? animator->CurrentState() : next).IsTag(tag);
+    return next.name.IsEmpty() ? animator->CurrentState() : next;
 }
 
 engine::Routine IAnimation::IEWaitEndAnimation(engine::NameHash tag, float timeOut, engine::Action onComplete) const {

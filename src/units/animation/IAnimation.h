@@ -23,8 +23,9 @@ public:
     int GetInteger(engine::NameHash parameter) const { return animator->GetInteger(parameter); }
     void SetLayerWeight(int layer, int weight) { animator->SetLayerWeight(layer, static_cast<float>(weight)); }
 
-    // Of the state that plays, which from the start of a cross-fade is the one being entered.
-    bool IsAnimTagHash(engine::NameHash tag) const;
+    // The state that plays, which from the start of a cross-fade is the one being entered.
+    engine::AnimatorStateInfo EnteredState() const;
+    bool IsAnimTagHash(engine::NameHash tag) const { return EnteredState().IsTag(tag); }
     // Of the state that the layer is fading to.
     bool IsTag(engine::NameHash tag, int layer) const { return animator->NextState(layer).IsTag(tag); }
     bool IsName(engine::NameHash name, int layer) const { return animator->NextState(layer).IsName(name); }

@@ -231,12 +231,11 @@ Repertoire BloodaxeRepertoire() {
                           .right = Hand{115, -30, 0.9f, 140, 12, 0},
                           .left = pumpingFist,
                           .grip = -1};
-    const Motion stride = Run(hornsFirst, engine::worldForward, 0.325f, 20);
-    Motion charge{.keys = stride.keys};
-    for (const Motion::Key& key : std::span(stride.keys).subspan(1))
-        charge.To(stride.keys.back().time + key.time, key.pose, key.ease);
-    raider.motions.insert(
-        {{"Skill2", charge.To(0.8f, {})}, {"Skill5", HookAndChop()}, {"Skill6", Whirl(0.42f, 1.0f, 1)}});
+    const Pose skidding{.hips = {0, -0.14f, -0.1f}, .torso = {-14, 0, 0}, .footLeft = {0, 0, 0.3f}};
+    raider.motions.insert({{"Skill2", Run(hornsFirst, engine::worldForward, 0.325f, 20)},
+                           {"Skill2b", Motion::From(hornsFirst).To(0.08f, skidding, Ease::OutQuad).To(0.22f, {})},
+                           {"Skill5", HookAndChop()},
+                           {"Skill6", Whirl(0.42f, 1.0f, 1)}});
     return raider;
 }
 
