@@ -1,9 +1,9 @@
 #include "battle/map/MiniMap.h"
 
 #include "battle/map/MapController.h"
+#include "core/BaseItem.h"
 #include "core/InvokeUtility.h"
 #include "core/PathConstants.h"
-#include "core/BaseItem.h"
 #include "engine/gui/Image.h"
 #include "screens/loading/PanelLoadMap.h"
 #include "units/DynamicUnit.h"
@@ -38,5 +38,6 @@ void MiniMap::UpdatePosPlayer() {
     const engine::Vec2 uiHigh(posUIRight.x, posUITop.y);
     const engine::Vec2 worldLow(posLocalLeft.x, posLocalBotton.y);
     const engine::Vec2 worldHigh(posLocalRight.x, posLocalTop.y);
-    engine::RectOf(map->object).SetAnchoredPosition((uiHigh - uiLow) * (place + worldLow) / (worldHigh - worldLow) - uiLow);
+    engine::RectOf(map->object)
+        .SetAnchoredPosition((uiHigh - uiLow) * (place + worldLow) / (worldHigh - worldLow) - uiLow);
 }

@@ -1,13 +1,13 @@
 #include "combat/aiming/SkillManager.h"
 
+#include "battle/hud/SkillButton.h"
+#include "battle/hud/SkillManagerUI.h"
 #include "combat/aiming/SkillDirection.h"
 #include "combat/skills/UnitSkillManager.h"
 #include "data/save/BaseRoamingData.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/runtime/Clock.h"
-#include "battle/hud/SkillButton.h"
-#include "battle/hud/SkillManagerUI.h"
 #include "units/DynamicUnit.h"
 #include "units/UnitManager.h"
 

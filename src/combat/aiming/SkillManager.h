@@ -49,7 +49,7 @@ public:
 private:
     // What it remembers of each button.
     struct Slot {
-        float timeStartDrag = 0;  // the frame times of its drag events since the press
+        float timeStartDrag = 0;                // the frame times of its drag events since the press
         std::optional<engine::Vec2> aimerSize;  // as the scene laid it out
     };
 

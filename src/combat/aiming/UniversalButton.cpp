@@ -158,7 +158,8 @@ void UniversalButton::OnDisable() {
 void UniversalButton::UpdateSkillCancellerState() {
     if (!skillCanceller) return;
     canActivateSkill = glm::distance(fingerPosition, CenterOf(*skillCanceller)) >= cancellerRadius;
-    skillCanceller->object.Require<SkillCanceller>().state = canActivateSkill ? ButtonState::Active : ButtonState::Pressed;
+    skillCanceller->object.Require<SkillCanceller>().state =
+        canActivateSkill ? ButtonState::Active : ButtonState::Pressed;
 }
 
 void UniversalButton::ShowAimer(bool isShown) {
@@ -246,7 +247,8 @@ void SkillCanceller::OnStart() {
 }
 
 void SkillCanceller::OnFrame() {
-    isAnyFingerDown = std::ranges::any_of(associateBtns, [](const UniversalButton* button) { return button->isFingerDown; });
+    isAnyFingerDown =
+        std::ranges::any_of(associateBtns, [](const UniversalButton* button) { return button->isFingerDown; });
     for (engine::Image* image : imgs) image->SetEnabled(isAnyFingerDown);
     for (engine::Text* label : texts) label->SetEnabled(isAnyFingerDown);
     UpdateColor();

@@ -23,7 +23,8 @@ void Clump(MeshBuilder& mesh, Color color, Dice& dice, Vec3 foot, float height) 
     Blade(mesh, foot, foot + Vec3(0.05f, height, 0), 0.5f);
     for (int blade = 0; blade < blades; ++blade) {
         const Vec3 outward = OnGround(Turned({0, 1}, turn + 360.0f * blade / blades));
-        const Vec3 tip = foot + outward * dice.Between(0.42f, 0.62f) + engine::worldUp * height * dice.Between(0.7f, 0.92f);
+        const Vec3 tip =
+            foot + outward * dice.Between(0.42f, 0.62f) + engine::worldUp * height * dice.Between(0.7f, 0.92f);
         Blade(mesh, foot + outward * 0.14f, tip, 0.48f);
     }
 }
@@ -74,7 +75,8 @@ std::vector<Footprint> HouseWalls(const Footprint& house) {
 void HouseFooting(MeshBuilder& mesh, const Palette& palette, const Footprint& house) {
     constexpr int boards = 9;
     for (const Footprint& wall : OwnWalls(house)) {
-        Block(Weathered(mesh, Shady(palette.stone, 0.2f)), OnGround(wall.size + 0.2f, footingHeight), OnGround(wall.at), 0.07f);
+        Block(Weathered(mesh, Shady(palette.stone, 0.2f)), OnGround(wall.size + 0.2f, footingHeight), OnGround(wall.at),
+              0.07f);
     }
     const float width = (house.size.x - wallThickness) / boards;
     for (int board = 0; board < boards; ++board) {
@@ -89,11 +91,14 @@ void HouseFooting(MeshBuilder& mesh, const Palette& palette, const Footprint& ho
 void HouseTop(MeshBuilder& mesh, const Palette& palette, const Footprint& house) {
     const Vec2 corner = (house.size - wallThickness) / 2.0f;
     for (const Footprint& wall : OwnWalls(house)) {
-        Block(Weathered(mesh, palette.plaster), OnGround(wall.size, wallHeight - footingHeight), OnGround(wall.at, footingHeight));
+        Block(Weathered(mesh, palette.plaster), OnGround(wall.size, wallHeight - footingHeight),
+              OnGround(wall.at, footingHeight));
     }
     mesh.Around(2, [&](int) {
-        Block(mesh.Paint(palette.mosaic), {house.size.x + 0.08f, wallHeight - doorHeight, wallThickness + 0.08f}, {0, doorHeight, corner.y});
-        Block(Weathered(mesh, palette.stone), {house.size.x + 0.3f, 0.16f, wallThickness + 0.4f}, {0, wallHeight - 0.1f, corner.y});
+        Block(mesh.Paint(palette.mosaic), {house.size.x + 0.08f, wallHeight - doorHeight, wallThickness + 0.08f},
+              {0, doorHeight, corner.y});
+        Block(Weathered(mesh, palette.stone), {house.size.x + 0.3f, 0.16f, wallThickness + 0.4f},
+              {0, wallHeight - 0.1f, corner.y});
         mesh.Mirrored([&] {
             Weathered(mesh, palette.stone);
             Block(mesh, {0.36f, doorHeight, wallThickness + 0.3f}, {doorWidth / 2 + 0.1f, 0, corner.y}, 0.06f);

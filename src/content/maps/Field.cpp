@@ -33,7 +33,7 @@ private:
         uncovered.clear();
         Vec2 from = rest.back();
         float fromDepth = depth(from);
-        for (const Vec2 to : rest) {
+        for (const Vec2& to : rest) {
             const float toDepth = depth(to);
             if ((fromDepth < 0) != (toDepth < 0)) {
                 covered.push_back(engine::Mix(from, to, fromDepth / (fromDepth - toDepth)));
@@ -48,7 +48,7 @@ private:
 
     void Lay(std::size_t coat) {
         for (std::size_t last = 2; last < covered.size(); ++last) {
-            for (const Vec2 point : {covered[0], covered[last - 1], covered[last]}) {
+            for (const Vec2& point : {covered[0], covered[last - 1], covered[last]}) {
                 mesh.indices.push_back(CornerAt(coat, point));
             }
         }

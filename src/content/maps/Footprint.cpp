@@ -25,9 +25,9 @@ engine::Rect Footprint::Bounds() const {
 std::vector<Vec2> Footprint::Rim(int segmentsPerCorner) const {
     std::vector<Vec2> rim;
     float angle = 0;
-    for (const Vec2 quarter : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (const Vec2& quarter : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         const Vec2 center = quarter * (size / 2.0f - corner);
-        for (const Vec2 point : engine::ArcPoints(center, corner, angle, angle + 90, segmentsPerCorner)) {
+        for (const Vec2& point : engine::ArcPoints(center, corner, angle, angle + 90, segmentsPerCorner)) {
             rim.push_back(ToWorld(point));
         }
         angle += 90;

@@ -87,7 +87,8 @@ void AddBoundary(Object& walls, const Footprint& outline) {
         const Vec2 side = rim[(i + 1) % rim.size()] - rim[i];
         if (glm::length(side) < 0.1f) continue;
         const Vec2 outward = Turned(glm::normalize(side), 90);
-        AddWall(walls, {rim[i] + (side + outward * depth) / 2.0f, {glm::length(side) + depth / 4, depth},
+        AddWall(walls, {rim[i] + (side + outward * depth) / 2.0f,
+                        {glm::length(side) + depth / 4, depth},
                         engine::Heading(OnGround(outward))});
     }
 }
@@ -137,7 +138,7 @@ void AddWater(Object& root, const MapLayout& layout, const Footprint& shape) {
 
 engine::Transform& AddPoints(Object& root, std::string name, const std::vector<Vec2>& points) {
     Object& container = root.AddChild(std::move(name));
-    for (const Vec2 point : points) container.AddChild("Point", OnGround(point));
+    for (const Vec2& point : points) container.AddChild("Point", OnGround(point));
     return container.transform;
 }
 
@@ -200,7 +201,8 @@ Object& AddMiniMap(Object& parent, const engine::RectLayout& place) {
     using engine::RoundedBox;
     constexpr float radius = 36;
     constexpr float reach = pictureReach * miniMapScale;
-    const auto addImage = [](Object& to, std::string name, const kit::Place& at, engine::Sprite sprite) -> engine::Image& {
+    const auto addImage = [](Object& to, std::string name, const kit::Place& at,
+                             engine::Sprite sprite) -> engine::Image& {
         engine::Image& image = engine::AddImage(to, std::move(name), at, std::move(sprite));
         image.raycastTarget = false;
         return image;
@@ -208,8 +210,13 @@ Object& AddMiniMap(Object& parent, const engine::RectLayout& place) {
 
     const RoundedBox back{.radius = radius, .fill = kit::color::ink, .shadowDrop = 6, .shadowBlur = 10};
     const RoundedBox rim{.radius = radius - 4, .fill = {1, 1, 1, 0}, .border = 6, .borderColor = paint::cream};
-    const RoundedBox pin{.radius = RoundedBox::round, .fill = kit::color::go, .border = 4, .borderColor = kit::color::white,
-                         .shadowDrop = 2, .shadowBlur = 6, .shadowColor = {0, 0, 0, 0.6f}};
+    const RoundedBox pin{.radius = RoundedBox::round,
+                         .fill = kit::color::go,
+                         .border = 4,
+                         .borderColor = kit::color::white,
+                         .shadowDrop = 2,
+                         .shadowBlur = 6,
+                         .shadowColor = {0, 0, 0, 0.6f}};
     Object& frame = addImage(parent, "MiniMap", place, back).object;
     Object& window = engine::AddElement(frame, "Window", kit::Fill(7));
     window.Add<engine::Mask>().radius = radius - 7;
@@ -217,7 +224,8 @@ Object& AddMiniMap(Object& parent, const engine::RectLayout& place) {
     MiniMap& miniMap = frame.Add<MiniMap>();
     miniMap.map = addImage(window, "Map", kit::Size(2 * reach), RoundedBox{.fill = kit::color::night});
     addImage(frame, "Rim", kit::Fill(4), rim);
-    miniMap.iconPlayer = addImage(addImage(frame, "Pin", kit::Size(54), pin).object, "Hero", kit::Fill(5), kit::DiscShape());
+    miniMap.iconPlayer =
+        addImage(addImage(frame, "Pin", kit::Size(54), pin).object, "Hero", kit::Fill(5), kit::DiscShape());
     miniMap.posUITop = {0, -reach};
     miniMap.posUIRight = {-reach, 0};
     miniMap.posUIBotton = {0, reach};

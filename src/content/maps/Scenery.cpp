@@ -54,15 +54,16 @@ void Strew(StaticScenery& scenery, const Terrain& terrain, const Scatter& scatte
 }
 
 void AddSheet(Object& root, std::string name, std::function<void(MeshBuilder&)> build, engine::Material material) {
-    MeshRenderer& sheet = root.AddChild(name).Add<MeshRenderer>(MeshSource{name, std::move(build)}, std::move(material));
+    MeshRenderer& sheet =
+        root.AddChild(name).Add<MeshRenderer>(MeshSource{name, std::move(build)}, std::move(material));
     sheet.isStatic = true;
     sheet.bakesShadow = false;
 }
 
 void Furnish(StaticScenery& scenery, const SharedLayout& layout, const engine::Rect& area) {
     const auto terrain = std::make_shared<const Terrain>(layout, area);
-    AddSheet(scenery.object, "Ground",
-             [terrain](MeshBuilder& mesh) { terrain->Paving(mesh.Add(terrain->Ground())); }, {.grain = 1});
+    AddSheet(scenery.object, "Ground", [terrain](MeshBuilder& mesh) { terrain->Paving(mesh.Add(terrain->Ground())); },
+             {.grain = 1});
     AddSheet(scenery.object, "Water surface", [terrain](MeshBuilder& mesh) { mesh.Add(terrain->Water()); },
              {.shader = engine::Shader::Water});
 

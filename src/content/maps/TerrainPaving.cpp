@@ -73,8 +73,9 @@ void Terrain::LayTile(MeshBuilder& mesh, std::vector<Vec2> corners, Color color)
 
     Dice dice(static_cast<std::uint32_t>(engine::RoundToInt(middle.x * 731 + middle.y * 97)));
     std::vector<Vec3> face;
-    for (const Vec2 corner : corners) {
-        face.push_back(OnGround(corner + engine::Normalized(middle - corner) * dice.Between(1, 2.4f) * joint, tileHeight));
+    for (const Vec2& corner : corners) {
+        face.push_back(
+            OnGround(corner + engine::Normalized(middle - corner) * dice.Between(1, 2.4f) * joint, tileHeight));
     }
     mesh.Paint(Lit(color.Shaded(dice.Between(0.94f, 1.04f)), middle)).Polygon(std::move(face));
 }
@@ -93,7 +94,8 @@ void Terrain::PaveRound(MeshBuilder& mesh, const Footprint& plaza) const {
         };
         for (int tile = 0; tile < tiles; ++tile) {
             const Color band = engine::Mix(palette.mosaic, palette.paving, tile % 2 == 0 ? 0.15f : 0.4f);
-            LayTile(mesh, {corner(ring, tile), corner(ring + 1, tile), corner(ring + 1, tile + 1), corner(ring, tile + 1)},
+            LayTile(mesh,
+                    {corner(ring, tile), corner(ring + 1, tile), corner(ring + 1, tile + 1), corner(ring, tile + 1)},
                     isBand ? band : palette.paving);
         }
     }

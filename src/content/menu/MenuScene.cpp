@@ -37,6 +37,7 @@ void AddCamera(Object& holder) {
 void AddShowcase(Object& holder) {
     holder.AddChild("UnitPool").Add<UnitPool>().path = showcaseFolder;
     Object& backdrop = holder.AddChild("Backdrop");
+    AddMenuBackdrop(backdrop);
 
     auto& heroes = holder.Add<HeroManager>();
     heroes.colorWhite = kit::color::white;

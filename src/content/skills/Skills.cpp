@@ -73,7 +73,8 @@ SkillAimData ConeOf(const TriggerCollisionData& sphere) {
 
 // For a sphere that opens where the caster's move ends.
 SkillAimData CircleOf(const TriggerCollisionData& sphere) {
-    return {.skillAimType = SkillAimType::STRAIGHT_CIRCLE, .scale = sphere.size.x, .overshoot = sphere.startOffsetPosition};
+    return {
+        .skillAimType = SkillAimType::STRAIGHT_CIRCLE, .scale = sphere.size.x, .overshoot = sphere.startOffsetPosition};
 }
 
 float ReachOf(const TriggerCollisionData& sphere) { return sphere.startOffsetPosition + sphere.size.x; }
@@ -192,7 +193,8 @@ ISkillActive& StunningSwing(DynamicUnit& hero) {
 }
 
 // At this speed the wind-up costs the dash just the blow's reach, so that the blow ends on the aim point.
-ISkillActive& Dash(DynamicUnit& hero, const TriggerCollisionData& blow, float width, vfx::Effect slash, vfx::Effect wake) {
+ISkillActive& Dash(DynamicUnit& hero, const TriggerCollisionData& blow, float width, vfx::Effect slash,
+                   vfx::Effect wake) {
     auto& skill = Add<ChaserSkill2>(hero, hitEffects::light);
     skill.hitData = blow;
     skill.speed = ReachOf(blow) / HeroSkill::windUpTime;

@@ -34,20 +34,20 @@ engine::ParticleSystem& DeathPuff(engine::Object& parent);    // 1 s
 engine::ParticleSystem& LevelUp(engine::Object& parent);      // 1.2 s
 
 // The sweeps of skills, over within 0.5 s. On the ground under the caster unless said otherwise.
-engine::ParticleSystem& SwordSlash(engine::Object& parent);   // a half circle ahead, radius 2.4
-engine::ParticleSystem& SwordStab(engine::Object& parent);    // 2.8 ahead
-engine::ParticleSystem& SpearThrust(engine::Object& parent);  // 2.8 ahead
-engine::ParticleSystem& SpinSlash(engine::Object& parent);    // radius 2.2, for as long as its duration
+engine::ParticleSystem& SwordSlash(engine::Object& parent);    // a half circle ahead, radius 2.4
+engine::ParticleSystem& SwordStab(engine::Object& parent);     // 2.8 ahead
+engine::ParticleSystem& SpearThrust(engine::Object& parent);   // 2.8 ahead
+engine::ParticleSystem& SpinSlash(engine::Object& parent);     // radius 2.2, for as long as its duration
 engine::ParticleSystem& GladiusSlash(engine::Object& parent);  // as SwordSlash
 engine::ParticleSystem& SpinFlare(engine::Object& parent);
-engine::ParticleSystem& ClubTrail(engine::Object& parent);     // chips and sparks; looks the same however it is turned
-engine::ParticleSystem& SwordWave(engine::Object& parent);  // 3 ahead
-engine::ParticleSystem& ShieldWave(engine::Object& parent);  // 3 ahead
+engine::ParticleSystem& ClubTrail(engine::Object& parent);    // chips and sparks; looks the same however it is turned
+engine::ParticleSystem& SwordWave(engine::Object& parent);    // 3 ahead
+engine::ParticleSystem& ShieldWave(engine::Object& parent);   // 3 ahead
 engine::ParticleSystem& DazingSwing(engine::Object& parent);  // radius 2.2
-engine::ParticleSystem& Cleave(engine::Object& parent);        // radius 3.2
-engine::ParticleSystem& SpearWhirl(engine::Object& parent);    // radius 3.2
-engine::ParticleSystem& HookThrow(engine::Object& parent);     // from the chest, 6 ahead and back; 0.9 s
-engine::ParticleSystem& AxeBlow(engine::Object& parent);       // from the middle of the body
+engine::ParticleSystem& Cleave(engine::Object& parent);       // radius 3.2
+engine::ParticleSystem& SpearWhirl(engine::Object& parent);   // radius 3.2
+engine::ParticleSystem& HookThrow(engine::Object& parent);    // from the chest, 6 ahead and back; 0.9 s
+engine::ParticleSystem& AxeBlow(engine::Object& parent);      // from the middle of the body
 
 // These go on until stopped. At the feet.
 engine::ParticleSystem& RunDust(engine::Object& parent);

@@ -39,7 +39,6 @@ void HeroSkill::CancelSkill() {
     unit->StopMoveSkill();
 }
 
-
 float HeroSkill::AimDistance(Vec3 position) const { return glm::distance(unit->Position(), position); }
 
 Vec3 HeroSkill::Ahead(float distance) const { return unit->Position() + unit->Direction() * distance; }
@@ -92,7 +91,9 @@ void HeroSkill::PlayTurned(engine::ParticleSystem& particles, Vec3 localEulerAng
     particles.Play();
 }
 
-engine::Object* HeroSkill::FindPart(std::string_view objectName) const { return unit->object.FindDescendant(objectName); }
+engine::Object* HeroSkill::FindPart(std::string_view objectName) const {
+    return unit->object.FindDescendant(objectName);
+}
 
 void MeleeSkill::SetReference() {
     HeroSkill::SetReference();

@@ -16,7 +16,8 @@ protected:
     // Who makes the arrows: each client from its own replay of the cast, or the owner, which then tells the others.
     enum class Shooter { EveryClient, Owner };
 
-    ArrowSkill(std::string arrowTemplate, Shooter shooter) : arrowTemplate(std::move(arrowTemplate)), shooter(shooter) {}
+    ArrowSkill(std::string arrowTemplate, Shooter shooter)
+        : arrowTemplate(std::move(arrowTemplate)), shooter(shooter) {}
 
     void Cast(engine::Vec3 position) override;
     virtual void Fire(engine::Vec3 dir) { FireArrow(dir); }

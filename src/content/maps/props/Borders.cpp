@@ -22,7 +22,9 @@ void Spectator(MeshBuilder& mesh, Dice& dice, Vec3 at) {
     constexpr std::array shirts{0xE8453Cu, 0xFFC53Du, 0x3F8FE0u, 0xFFF3DAu, 0x4CC552u, 0xF08A3Cu, 0xB06AE0u};
     constexpr std::array skins{0xF6C29Au, 0xE0A070u, 0xA86A44u};
     constexpr std::array hairs{0x4A3028u, 0x8A4A26u, 0xE8B84Au, 0x33283Cu};
-    const auto pick = [&](const auto& colors) { return Color::Hex(colors[static_cast<std::size_t>(dice.Fraction() * colors.size())]); };
+    const auto pick = [&](const auto& colors) {
+        return Color::Hex(colors[static_cast<std::size_t>(dice.Fraction() * colors.size())]);
+    };
     const Color skin = pick(skins);
     const float height = dice.Between(0.45f, 0.65f);
     mesh.Paint(pick(shirts)).Crease(90).Lathe({{{0.34f, 0}, {0.24f, height}, {0, height + 0.05f}}, 5}, {.at = at});
@@ -31,7 +33,8 @@ void Spectator(MeshBuilder& mesh, Dice& dice, Vec3 at) {
     mesh.Paint(pick(hairs)).Sway(0.25f).Lathe({{{0.28f, 0.05f}, {0.2f, 0.21f}, {0, 0.27f}}, 6}, {head, {30, 0, 0}});
     if (dice.Fraction() > 0.4f) return;
     mesh.Paint(skin).Sway(1);
-    for (const float side : {-1.0f, 1.0f}) Blade(mesh, head + Vec3(side * 0.26f, -0.3f, 0), head + Vec3(side * 0.55f, 0.45f, 0), 0.24f);
+    for (const float side : {-1.0f, 1.0f})
+        Blade(mesh, head + Vec3(side * 0.26f, -0.3f, 0), head + Vec3(side * 0.55f, 0.45f, 0), 0.24f);
 }
 
 void Pier(MeshBuilder& mesh, const Palette& palette, Vec3 at, float height) {
@@ -50,14 +53,20 @@ void Stands(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
         Pennant(mesh, paint::cream, {0, parapetHeight, -0.05f}, 1.1f, 1.2f);
         for (int step = 0; step < steps; ++step) {
             const Vec3 seat(0, 1 + step * stepRise, 0.7f + (step + 0.5f) * stepDepth);
-            Block(Weathered(mesh, Shady(palette.stone, step % 2 == 0 ? 0.05f : 0.14f)), {bayWidth, seat.y, stepDepth}, engine::Flat(seat));
-            Block(mesh.Paint(palette.cloth), {0.9f, stepRise + 0.03f, stepDepth}, seat + Vec3(bayWidth / 2, -stepRise, -0.03f));
+            Block(Weathered(mesh, Shady(palette.stone, step % 2 == 0 ? 0.05f : 0.14f)), {bayWidth, seat.y, stepDepth},
+                  engine::Flat(seat));
+            Block(mesh.Paint(palette.cloth), {0.9f, stepRise + 0.03f, stepDepth},
+                  seat + Vec3(bayWidth / 2, -stepRise, -0.03f));
             for (int place = -2; place <= 2; ++place) {
-                if (dice.Fraction() < 0.7f) Spectator(mesh, dice, seat + Vec3(place * 0.98f + dice.Between(-0.15f, 0.15f), 0, 0.1f));
+                if (dice.Fraction() < 0.7f)
+                    Spectator(mesh, dice, seat + Vec3(place * 0.98f + dice.Between(-0.15f, 0.15f), 0, 0.1f));
             }
         }
         Block(Weathered(mesh, Shady(palette.stone, 0.1f)), {bayWidth, top, 1}, {0, 0, back + 0.5f});
-        mesh.Mirrored([&] { Archway(Weathered(mesh, palette.stone), {bayWidth / 2, 2.4f, 0.7f}, 1.9f, 1.95f, {bayWidth / 4, top, back + 0.5f}); });
+        mesh.Mirrored([&] {
+            Archway(Weathered(mesh, palette.stone), {bayWidth / 2, 2.4f, 0.7f}, 1.9f, 1.95f,
+                    {bayWidth / 4, top, back + 0.5f});
+        });
         Block(Weathered(mesh, palette.roof), {bayWidth, 0.25f, 1.2f}, {0, top + 2.4f, back + 0.5f});
     });
 }
@@ -85,7 +94,8 @@ void Arcade(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     const float x = dice.Between(-1, 1);
     mesh.Paint(Shady(palette.leaf), Sunlit(palette.leaf)).Crease(0);
     for (int lump = 0; lump < 4; ++lump) {
-        mesh.Rock(0.7f - 0.13f * lump, lump, {.at = {x + dice.Between(-0.5f, 0.5f), 4.1f - 0.36f * lump, 0.3f - 0.15f * lump}});
+        mesh.Rock(0.7f - 0.13f * lump, lump,
+                  {.at = {x + dice.Between(-0.5f, 0.5f), 4.1f - 0.36f * lump, 0.3f - 0.15f * lump}});
     }
 }
 
@@ -112,7 +122,7 @@ void Temple(MeshBuilder& mesh, const Palette& palette, Dice&) {
     Block(Weathered(mesh, palette.plaster), {7.6f, height, 5}, {0, floor, 1});
     Block(mesh.Paint(Sunlit(palette.flame, 0.6f), palette.flame).Glow(1), {2, 2.7f, 0.2f}, {0, floor, -1.5f});
     mesh.Mirrored([&] {
-        for (const Vec2 place : {Vec2(1.7f, -3.3f), Vec2(4.7f, -3.3f), Vec2(4.7f, 0), Vec2(4.7f, 3.3f)}) {
+        for (const Vec2& place : {Vec2(1.7f, -3.3f), Vec2(4.7f, -3.3f), Vec2(4.7f, 0), Vec2(4.7f, 3.3f)}) {
             Pillar(mesh, palette, {place.x, floor, place.y}, 0.48f, height);
         }
         Pennant(mesh, palette.cloth, {3.2f, floor + height, -3.5f}, 1.1f, 2.2f);
@@ -141,7 +151,8 @@ void Hedge(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
         const Vec3 at((lump - 1) * 1.35f, 0.5f, dice.Between(-0.1f, 0.1f));
         mesh.Paint(Shady(palette.leaf, 0.55f), Sunlit(palette.leaf, 0.08f)).Crease(0).Mottle(0.04f);
         mesh.Rock(0.95f, lump, {.at = at, .scale = {1.05f, dice.Between(0.8f, 1), 0.8f}}, 0.08f, 1);
-        if (dice.Fraction() < 0.6f) mesh.Paint(palette.blossom).Rock(0.15f, lump, {.at = at + Vec3(0.2f, 0.68f, -0.35f)});
+        if (dice.Fraction() < 0.6f)
+            mesh.Paint(palette.blossom).Rock(0.15f, lump, {.at = at + Vec3(0.2f, 0.68f, -0.35f)});
     }
 }
 

@@ -66,14 +66,19 @@ void Brazier(MeshBuilder& mesh, const Palette& palette, Dice&) {
 }
 
 void Lantern(MeshBuilder& mesh, const Palette& palette, Dice&) {
-    Weathered(mesh, palette.stone).Crease(0).Lathe({{{0.48f, 0}, {0.44f, 0.22f}, {0.2f, 0.36f}, {0.16f, 1.1f}, {0.45f, 1.3f}, {0, 1.3f}}, 6});
+    Weathered(mesh, palette.stone)
+        .Crease(0)
+        .Lathe({{{0.48f, 0}, {0.44f, 0.22f}, {0.2f, 0.36f}, {0.16f, 1.1f}, {0.45f, 1.3f}, {0, 1.3f}}, 6});
     mesh.Paint(palette.flame, Sunlit(palette.flame, 0.8f)).Glow(1).Lathe({{{0.28f, 1.3f}, {0.38f, 1.95f}}, 6});
     Weathered(mesh, palette.roof).Lathe({{{0, 1.95f}, {0.46f, 1.95f}, {0.14f, 2.2f}, {0, 2.45f}}, 6});
 }
 
 void Shield(MeshBuilder& mesh, Color color, const engine::MeshPose& pose) {
     mesh.Group(pose, [&] {
-        mesh.Paint(paint::gold).Gloss(0.6f).Lathe({{{0, 0}, {0.5f, 0}, {0.42f, 0.08f}}, 10}).Dome(0.14f, {.at = {0, 0.1f, 0}}, 6);
+        mesh.Paint(paint::gold)
+            .Gloss(0.6f)
+            .Lathe({{{0, 0}, {0.5f, 0}, {0.42f, 0.08f}}, 10})
+            .Dome(0.14f, {.at = {0, 0.1f, 0}}, 6);
         mesh.Paint(color).Lathe({{{0.42f, 0.08f}, {0, 0.15f}}, 10});
     });
 }
@@ -101,7 +106,8 @@ void Target(MeshBuilder& mesh, const Palette& palette, Dice&) {
     mesh.Group({{0, 1.15f, -0.2f}, {-70, 0, 0}}, [&] {
         mesh.Paint(paint::straw).Cylinder({.radius = 0.72f, .height = 0.2f, .bevel = 0.05f, .sides = 12});
         for (int ring = 0; ring < 3; ++ring) {
-            mesh.Paint(ring == 1 ? paint::cream : palette.cloth).Ring(0.19f * ring, 0.19f * (ring + 1), {.at = {0, 0.21f, 0}}, 360, 12);
+            mesh.Paint(ring == 1 ? paint::cream : palette.cloth)
+                .Ring(0.19f * ring, 0.19f * (ring + 1), {.at = {0, 0.21f, 0}}, 360, 12);
         }
         Beam(mesh.Paint(palette.wood), {0.2f, 0.2f, 0.1f}, {0.35f, 0.8f, 0.2f}, 0.05f);
     });
@@ -149,11 +155,14 @@ void DrinksMachine(MeshBuilder& mesh, const Palette&, Dice&) {
         Block(mesh.Paint(paint::dark), {0.8f, 0.26f, 0.1f}, {-0.14f, 0.2f, -0.48f});
         Block(mesh, {0.86f, 1.25f, 0.1f}, {-0.14f, 0.65f, -0.48f});
         mesh.Paint(lime).Glow(1);
-        mesh.Extrude({{{0.2f, 0.5f}, {-0.28f, -0.08f}, {-0.03f, -0.08f}, {-0.2f, -0.5f}, {0.28f, 0.1f}, {0.03f, 0.1f}}, 0.06f},
-                     {.at = {-0.14f, 1.28f, -0.54f}});
-        for (const float y : {1.0f, 1.3f, 1.6f}) Block(mesh.Paint(paint::cream), {0.16f, 0.16f, 0.1f}, {0.46f, y, -0.49f});
+        mesh.Extrude(
+            {{{0.2f, 0.5f}, {-0.28f, -0.08f}, {-0.03f, -0.08f}, {-0.2f, -0.5f}, {0.28f, 0.1f}, {0.03f, 0.1f}}, 0.06f},
+            {.at = {-0.14f, 1.28f, -0.54f}});
+        for (const float y : {1.0f, 1.3f, 1.6f})
+            Block(mesh.Paint(paint::cream), {0.16f, 0.16f, 0.1f}, {0.46f, y, -0.49f});
     });
-    mesh.Paint(lime).Gloss(0.8f).Cylinder({.radius = 0.11f, .height = 0.34f, .sides = 6}, {{0.5f, 0.11f, -0.9f}, {90, 60, 0}});
+    mesh.Paint(lime).Gloss(0.8f).Cylinder({.radius = 0.11f, .height = 0.34f, .sides = 6},
+                                          {{0.5f, 0.11f, -0.9f}, {90, 60, 0}});
 }
 
 constexpr PropKind kinds[] = {

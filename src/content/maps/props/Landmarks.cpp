@@ -11,7 +11,8 @@ void Helmet(MeshBuilder& mesh, engine::Color metal, engine::Color crest) {
     mesh.Paint(Shady(metal), Sunlit(metal, 0.15f)).Gloss(0.6f).Crease(50);
     mesh.Lathe({{{1.14f, -0.85f}, {0.96f, -0.5f}, {1, 0.15f}, {0.82f, 0.65f}, {0.45f, 0.93f}, {0, 1}}, 12});
     mesh.Torus(1, 0.1f, {.at = {0, 0.25f, 0}}, 12);
-    mesh.Paint(paint::dark).Lathe({{{0.8f, -0.2f}, {1.02f, -0.2f}, {1.04f, 0.08f}, {0.8f, 0.08f}}, 4, 100}, {.turn = {0, 180, 0}});
+    mesh.Paint(paint::dark)
+        .Lathe({{{0.8f, -0.2f}, {1.02f, -0.2f}, {1.04f, 0.08f}, {0.8f, 0.08f}}, 4, 100}, {.turn = {0, 180, 0}});
     mesh.Box({{0.26f, 0.7f, 0.3f}}, {{0, -0.5f, -0.93f}, {12, 0, 0}});
     mesh.Paint(Shady(crest, 0.15f), Sunlit(crest, 0.1f)).Crease(0).Mottle(0.07f);
     mesh.Lathe({{{0.9f, -0.12f}, {1.55f, -0.22f}, {1.55f, 0.22f}, {0.9f, 0.12f}}, 9, 150}, {.turn = {-78, 0, 90}});
@@ -23,7 +24,8 @@ void Sword(MeshBuilder& mesh, const engine::MeshPose& pose, engine::Color blade)
         mesh.Extrude({engine::Symmetric({{0, 0}, {0.16f, 0}, {0.19f, 1}, {0, 1.35f}}), 0.12f, 0.1f});
         mesh.Paint(paint::gold).Gloss(0.7f).Box({{0.66f, 0.13f, 0.2f}, 0.04f});
         mesh.Crease(60).Sphere(0.12f, {.at = {0, -0.47f, 0}}, 8);
-        mesh.Paint(paint::terracotta.Shaded(0.7f)).Cylinder({.radius = 0.07f, .height = 0.4f, .sides = 6}, {.at = {0, -0.42f, 0}});
+        mesh.Paint(paint::terracotta.Shaded(0.7f))
+            .Cylinder({.radius = 0.07f, .height = 0.4f, .sides = 6}, {.at = {0, -0.42f, 0}});
     });
 }
 
@@ -34,7 +36,8 @@ void Statue(MeshBuilder& mesh, const Palette& palette, Dice&) {
     Block(Weathered(mesh, palette.stone), {1.8f, 0.22f, 1.8f}, {0, 0.9f, 0}, 0.06f);
     mesh.Group({.at = {0, 1.1f, 0}}, [&] {
         Weathered(mesh, marble).Crease(60);
-        mesh.Loft({{{0.5f, {0.95f, 0.7f}}, {0.9f, {0.66f, 0.5f}}, {1.35f, {1, 0.62f}}, {1.55f, {0.5f, 0.4f}}}, 8, 0.3f});
+        mesh.Loft(
+            {{{0.5f, {0.95f, 0.7f}}, {0.9f, {0.66f, 0.5f}}, {1.35f, {1, 0.62f}}, {1.55f, {0.5f, 0.4f}}}, 8, 0.3f});
         mesh.Mirrored([&] {
             mesh.Limb({0.2f, 0.6f, 0}, 0.18f, {0.3f, 0.15f, 0}, 0.14f, 6);
             Block(mesh, {0.32f, 0.2f, 0.5f}, {0.3f, 0, -0.08f}, 0.06f);
@@ -54,7 +57,8 @@ void Debris(MeshBuilder& mesh, const Palette& palette, Dice& dice, float radius)
 }
 
 void GiantHelmet(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
-    mesh.Group({{0, 0.95f, 0}, {20, 0, 16}, Vec3(1.45f)}, [&] { Helmet(mesh, paint::gold.Shaded(0.95f), palette.cloth); });
+    mesh.Group({{0, 0.95f, 0}, {20, 0, 16}, Vec3(1.45f)},
+               [&] { Helmet(mesh, paint::gold.Shaded(0.95f), palette.cloth); });
     Debris(mesh, palette, dice, 1.6f);
 }
 
@@ -96,7 +100,9 @@ void Well(MeshBuilder& mesh, const Palette& palette, Dice&) {
 void Altar(MeshBuilder& mesh, const Palette& palette, Dice&) {
     Weathered(mesh, palette.stone).Crease(0).Cylinder({.radius = 1.75f, .height = 0.3f, .bevel = 0.06f, .sides = 8});
     Weathered(mesh, palette.mosaic).Cylinder({.radius = 1.3f, .height = 0.62f, .bevel = 0.06f, .sides = 8});
-    Weathered(mesh, paint::gold).Gloss(0.7f).Lathe({{{0.6f, 0.6f}, {0.35f, 0.85f}, {1.05f, 1.25f}, {1.12f, 1.45f}, {0.92f, 1.42f}}, 10});
+    Weathered(mesh, paint::gold)
+        .Gloss(0.7f)
+        .Lathe({{{0.6f, 0.6f}, {0.35f, 0.85f}, {1.05f, 1.25f}, {1.12f, 1.45f}, {0.92f, 1.42f}}, 10});
     mesh.Paint(Sunlit(palette.flame), Shady(palette.flame, 0.6f)).Glow(1).Ring(0, 0.95f, {.at = {0, 1.4f, 0}}, 360, 10);
     Flame(mesh, palette, {0, 1.35f, 0}, 1.35f);
 }

@@ -28,7 +28,8 @@ void Flowers(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
 void Reeds(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     Sprigs(mesh, palette.leaf, dice, 5, 0.95f);
     mesh.Paint(Shady(palette.wood)).Sway(0.25f).Around(2, [&](int) {
-        mesh.Lathe({{{0.02f, 0}, {0.02f, 0.75f}, {0.08f, 0.82f}, {0.06f, 1.1f}, {0, 1.15f}}, 3}, {.turn = {dice.Between(5, 14), 0, 0}});
+        mesh.Lathe({{{0.02f, 0}, {0.02f, 0.75f}, {0.08f, 0.82f}, {0.06f, 1.1f}, {0, 1.15f}}, 3},
+                   {.turn = {dice.Between(5, 14), 0, 0}});
     });
 }
 
@@ -37,14 +38,18 @@ void Lilies(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     mesh.Paint(Sunlit(palette.leaf, 0.35f), palette.leaf).Ring(0, 0.4f, {.at = {0, level, 0}}, 315, 8);
     mesh.Ring(0, 0.24f, {{0.6f, level, 0.2f}, {0, 140, 0}}, 310, 6);
     if (dice.Fraction() < 0.4f) return;
-    mesh.Paint(palette.blossom, paint::cream).Glow(0.4f).Around(5, [&](int) { Blade(mesh, {0, level, 0}, {0, level + 0.2f, 0.2f}, 0.18f); });
+    mesh.Paint(palette.blossom, paint::cream).Glow(0.4f).Around(5, [&](int) {
+        Blade(mesh, {0, level, 0}, {0, level + 0.2f, 0.2f}, 0.18f);
+    });
 }
 
 void Mushrooms(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     mesh.Around(2, [&](int) {
         const engine::MeshPose pose{{0, 0, 0.2f}, {10, 0, 0}, Vec3(dice.Between(0.6f, 1.2f))};
         mesh.Paint(paint::cream).Lathe({{{0.08f, 0}, {0.05f, 0.25f}}, 4}, pose);
-        mesh.Paint(palette.water, Sunlit(palette.water, 0.6f)).Glow(1).Lathe({{{0.21f, 0.22f}, {0.14f, 0.35f}, {0, 0.39f}}, 6}, pose);
+        mesh.Paint(palette.water, Sunlit(palette.water, 0.6f))
+            .Glow(1)
+            .Lathe({{{0.21f, 0.22f}, {0.14f, 0.35f}, {0, 0.39f}}, 6}, pose);
     });
 }
 
@@ -65,9 +70,12 @@ void Rubble(MeshBuilder& mesh, const Palette& palette, Dice& dice) { Stones(mesh
 void Flagstones(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     mesh.Around(3, [&](int slab) {
         const Color color = engine::Mix(palette.paving, palette.path, dice.Between(0.1f, 0.5f));
-        const engine::MeshPose pose{{0, 0.012f + 0.002f * slab, dice.Between(0.55f, 0.8f)}, {0, dice.Between(0, 90), 0}, {1.2f, 1, 1}};
+        const engine::MeshPose pose{
+            {0, 0.012f + 0.002f * slab, dice.Between(0.55f, 0.8f)}, {0, dice.Between(0, 90), 0}, {1.2f, 1, 1}};
         const float radius = 0.45f - 0.1f * slab;
-        mesh.Paint(Shady(color, 0.3f), color).Crease(180).Cylinder({.radius = radius, .height = 0.04f, .taper = 0.88f, .sides = 5}, pose);
+        mesh.Paint(Shady(color, 0.3f), color)
+            .Crease(180)
+            .Cylinder({.radius = radius, .height = 0.04f, .taper = 0.88f, .sides = 5}, pose);
     });
 }
 
@@ -78,11 +86,14 @@ void Fissure(MeshBuilder& mesh, Dice& dice, float width, float height) {
         const Vec3 tip(dice.Between(-0.4f, 0.4f), height, dice.Between(0.9f, 1.4f));
         const Vec3 across(width / 2, 0, 0);
         const Vec3 root(0, height, 0);
-        mesh.Polygon({root - across, bend - across, bend + across, root + across}).Polygon({bend - across, tip, bend + across});
+        mesh.Polygon({root - across, bend - across, bend + across, root + across})
+            .Polygon({bend - across, tip, bend + across});
     });
 }
 
-void Cracks(MeshBuilder& mesh, const Palette& palette, Dice& dice) { Fissure(mesh.Paint(Shady(palette.patch, 0.22f)), dice, 0.09f, 0.012f); }
+void Cracks(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
+    Fissure(mesh.Paint(Shady(palette.patch, 0.22f)), dice, 0.09f, 0.012f);
+}
 
 void Embers(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     Dice same = dice;
@@ -91,8 +102,10 @@ void Embers(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
 }
 
 constexpr PropKind kinds[] = {
-    {"Tuft", Tuft},           {"Flowers", Flowers}, {"Reeds", Reeds},   {"Lilies", Lilies},         {"Mushrooms", Mushrooms},
-    {"Pebbles", Pebbles},     {"Rubble", Rubble},   {"Cracks", Cracks}, {"Flagstones", Flagstones}, {"Embers", Embers},
+    {"Tuft", Tuft},     {"Flowers", Flowers},     {"Reeds", Reeds},
+    {"Lilies", Lilies}, {"Mushrooms", Mushrooms}, {"Pebbles", Pebbles},
+    {"Rubble", Rubble}, {"Cracks", Cracks},       {"Flagstones", Flagstones},
+    {"Embers", Embers},
 };
 
 }  // namespace

@@ -9,7 +9,8 @@ using engine::Vec3;
 
 void Foliage(MeshBuilder& mesh, Color color, Dice& dice, Vec3 at, float radius) {
     mesh.Paint(Shady(color, 0.45f), Sunlit(color, 0.2f)).Crease(0).Mottle(0.035f);
-    mesh.Rock(radius, static_cast<int>(dice.Between(0, 99)), {.at = at, .scale = {1, 0.8f, 1}}, 0.1f, radius > 0.7f ? 1 : 0);
+    mesh.Rock(radius, static_cast<int>(dice.Between(0, 99)), {.at = at, .scale = {1, 0.8f, 1}}, 0.1f,
+              radius > 0.7f ? 1 : 0);
 }
 
 void RoundTree(MeshBuilder& mesh, const Palette& palette, Dice& dice, Color color) {
@@ -18,7 +19,8 @@ void RoundTree(MeshBuilder& mesh, const Palette& palette, Dice& dice, Color colo
     mesh.Sweep({{{{0, -0.1f, 0}, 0.48f}, {{0.05f, 0.4f, 0}, 0.27f}, {fork, 0.22f}, {{0, 2.6f, 0}, 0.14f}}, 5});
     Foliage(mesh, color, dice, {0, 2.95f, 0}, 1.1f);
     mesh.Around(3, [&](int) {
-        Foliage(mesh, Shady(color, dice.Between(0, 0.15f)), dice, {0.85f, dice.Between(2.1f, 2.5f), 0}, dice.Between(0.72f, 0.88f));
+        Foliage(mesh, Shady(color, dice.Between(0, 0.15f)), dice, {0.85f, dice.Between(2.1f, 2.5f), 0},
+                dice.Between(0.72f, 0.88f));
     });
 }
 
@@ -29,7 +31,8 @@ void Olive(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
 void Blossom(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     RoundTree(mesh, palette, dice, palette.blossom);
     mesh.Paint(palette.blossom);
-    for (int petal = 0; petal < 12; ++petal) mesh.Ring(0, 0.13f, {.at = Somewhere(dice, 2.3f) + Vec3(0, 0.04f, 0)}, 360, 4);
+    for (int petal = 0; petal < 12; ++petal)
+        mesh.Ring(0, 0.13f, {.at = Somewhere(dice, 2.3f) + Vec3(0, 0.04f, 0)}, 360, 4);
 }
 
 void Cypress(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
@@ -44,7 +47,8 @@ void Pine(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     for (int tier = 0; tier < 4; ++tier) {
         const Color color = Shady(palette.leaf, 0.36f - 0.11f * tier);
         mesh.Paint(color, Shady(color, 0.35f)).Crease(0).Mottle(0.05f);
-        mesh.Cone(1.4f - 0.28f * tier, 1.4f, {{0, 0.7f + 0.7f * tier, 0}, {dice.Between(-5, 5), dice.Between(0, 60), 0}}, 7);
+        mesh.Cone(1.4f - 0.28f * tier, 1.4f,
+                  {{0, 0.7f + 0.7f * tier, 0}, {dice.Between(-5, 5), dice.Between(0, 60), 0}}, 7);
     }
 }
 
@@ -87,7 +91,8 @@ void Fern(MeshBuilder& mesh, const Palette& palette, Dice& dice) { Fronds(mesh, 
 
 void DeadTree(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     Weathered(mesh, Shady(palette.wood, 0.55f)).Crease(0);
-    mesh.Sweep({{{{0, -0.1f, 0}, 0.5f}, {{0.05f, 0.5f, 0}, 0.28f}, {{-0.15f, 1.7f, 0}, 0.2f}, {{0.2f, 3.1f, 0}, 0}}, 5});
+    mesh.Sweep(
+        {{{{0, -0.1f, 0}, 0.5f}, {{0.05f, 0.5f, 0}, 0.28f}, {{-0.15f, 1.7f, 0}, 0.2f}, {{0.2f, 3.1f, 0}, 0}}, 5});
     mesh.Around(3, [&](int branch) {
         const float y = 1 + 0.4f * branch;
         const Vec3 elbow(dice.Between(0.7f, 1), y + 0.4f, 0.1f);
@@ -100,7 +105,9 @@ void Bush(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     Foliage(mesh, Sunlit(palette.leaf, 0.1f), dice, {-0.65f, 0.3f, -0.3f}, 0.55f);
     Foliage(mesh, Shady(palette.leaf, 0.1f), dice, {0.7f, 0.28f, -0.2f}, 0.5f);
     if (dice.Fraction() < 0.4f) return;
-    mesh.Paint(palette.blossom).Around(4, [&](int bloom) { mesh.Rock(0.13f, bloom, {.at = {dice.Between(0.4f, 0.6f), 1.02f, 0}}); });
+    mesh.Paint(palette.blossom).Around(4, [&](int bloom) {
+        mesh.Rock(0.13f, bloom, {.at = {dice.Between(0.4f, 0.6f), 1.02f, 0}});
+    });
 }
 
 void Boulder(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
@@ -112,10 +119,14 @@ void Boulder(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
 
 void Crystals(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     const engine::LatheShape shard{{{0.2f, 0}, {0.32f, 1.1f}, {0, 1.6f}}, 5};
-    Weathered(mesh, Shady(palette.rock)).Crease(0).Around(4, [&](int stone) { mesh.Rock(0.5f, stone, {.at = {0.45f, 0.08f, 0}}); });
+    Weathered(mesh, Shady(palette.rock)).Crease(0).Around(4, [&](int stone) {
+        mesh.Rock(0.5f, stone, {.at = {0.45f, 0.08f, 0}});
+    });
     mesh.Paint(palette.flame * palette.flame, Sunlit(palette.flame, 0.45f)).Glow(0.6f).Mottle(0.12f);
     mesh.Lathe(shard, {.turn = {0, 0, 6}, .scale = Vec3(1.15f)});
-    mesh.Around(4, [&](int) { mesh.Lathe(shard, {{0, 0.1f, 0.3f}, {dice.Between(22, 42), 20, 0}, Vec3(dice.Between(0.5f, 0.8f))}); });
+    mesh.Around(4, [&](int) {
+        mesh.Lathe(shard, {{0, 0.1f, 0.3f}, {dice.Between(22, 42), 20, 0}, Vec3(dice.Between(0.5f, 0.8f))});
+    });
 }
 
 constexpr PropKind kinds[] = {

@@ -55,8 +55,10 @@ void Pillar(MeshBuilder& mesh, const Palette& palette, Vec3 at, float radius, fl
                      {radius * 0.84f, height - slab * 2},
                      {radius * 1.2f, height - slab}},
                     10});
-        mesh.Paint(palette.mosaic).Lathe({{{radius * 0.9f, height - slab * 2.9f}, {radius * 0.9f, height - slab * 2.1f}}, 10});
-        Block(Weathered(mesh, palette.stone), {radius * 2.5f, slab, radius * 2.5f}, {0, height - slab, 0}, radius * 0.12f);
+        mesh.Paint(palette.mosaic)
+            .Lathe({{{radius * 0.9f, height - slab * 2.9f}, {radius * 0.9f, height - slab * 2.1f}}, 10});
+        Block(Weathered(mesh, palette.stone), {radius * 2.5f, slab, radius * 2.5f}, {0, height - slab, 0},
+              radius * 0.12f);
     });
 }
 
@@ -69,8 +71,8 @@ void Archway(MeshBuilder& mesh, Vec3 size, float opening, float openingHeight, V
 void Pennant(MeshBuilder& mesh, Color cloth, Vec3 top, float width, float length) {
     const std::vector<Vec2> half{{0, 0}, {width / 2, 0}, {width / 2, -length}, {0, -length * 0.8f}};
     mesh.Paint(Shady(cloth, 0.2f), cloth).Extrude({engine::Symmetric(half), 0.05f}, {.at = top});
-    mesh.Paint(paint::gold).Extrude({engine::StarPoints(4, width * 0.34f, width * 0.15f), 0.09f},
-                                    {.at = top - Vec3(0, length * 0.4f, 0)});
+    mesh.Paint(paint::gold)
+        .Extrude({engine::StarPoints(4, width * 0.34f, width * 0.15f), 0.09f}, {.at = top - Vec3(0, length * 0.4f, 0)});
 }
 
 void GableRoof(MeshBuilder& mesh, const Palette& palette, Vec3 size, Vec3 at) {
@@ -96,7 +98,8 @@ void GableRoof(MeshBuilder& mesh, const Palette& palette, Vec3 size, Vec3 at) {
     mesh.Group({.at = at}, [&] {
         mesh.Paint(palette.plaster).Extrude({{{-size.x / 2, 0}, {size.x / 2, 0}, {0, size.y}}, size.z});
         mesh.Paint(paint::gold).Gloss(0.6f);
-        mesh.Extrude({engine::StarPoints(8, size.y * 0.3f, size.y * 0.19f), size.z + 0.12f}, {.at = {0, size.y * 0.36f, 0}});
+        mesh.Extrude({engine::StarPoints(8, size.y * 0.3f, size.y * 0.19f), size.z + 0.12f},
+                     {.at = {0, size.y * 0.36f, 0}});
         mesh.Mirrored([&] { mesh.Group({{0, size.y, 0}, {0, 0, -pitch}}, tiles); });
         Block(Weathered(mesh, Sunlit(palette.roof)), {0.45f, 0.32f, depth + 0.2f}, {0, size.y + 0.05f, 0}, 0.1f);
     });

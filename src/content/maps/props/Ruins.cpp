@@ -28,7 +28,8 @@ void BrokenColumn(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     const float height = dice.Between(1.1f, 2);
     Block(Weathered(mesh, Shady(palette.stone, 0.1f)), {1.3f, 0.3f, 1.3f}, {}, 0.06f);
     const auto snap = [&](Vec3 point) {
-        if (point.y > height - 0.1f) point.y += 0.45f * point.x + 0.5f * (engine::Noise(Vec2(point.x, point.z) * 4.0f) - 0.5f);
+        if (point.y > height - 0.1f)
+            point.y += 0.45f * point.x + 0.5f * (engine::Noise(Vec2(point.x, point.z) * 4.0f) - 0.5f);
         return point;
     };
     mesh.Deformed(snap, [&] {
@@ -67,7 +68,8 @@ void FieldWall(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
         const bool isUpper = stone >= 6;
         const float x = isUpper ? (stone - 8) * 0.7f : (stone - 2.5f) * 0.68f;
         Weathered(mesh, engine::Mix(palette.stone, palette.rock, dice.Between(0.2f, 1))).Crease(0);
-        mesh.Rock(isUpper ? 0.46f : 0.54f, stone, {{x, isUpper ? 0.76f : 0.26f, 0}, {0, dice.Between(0, 90), 0}, {1, 0.75f, 1}}, 0.12f);
+        mesh.Rock(isUpper ? 0.46f : 0.54f, stone,
+                  {{x, isUpper ? 0.76f : 0.26f, 0}, {0, dice.Between(0, 90), 0}, {1, 0.75f, 1}}, 0.12f);
     }
 }
 
@@ -92,7 +94,8 @@ void Arch(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
 
 void Blocks(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     Block(Weathered(mesh, palette.stone), {1.15f, 0.85f, 1.7f}, {-0.6f, 0, 0}, 0.09f, dice.Between(-6, 6));
-    Block(Weathered(mesh, Shady(palette.stone, 0.1f)), {1.1f, 0.8f, 1.4f}, {0.62f, 0, -0.1f}, 0.09f, dice.Between(-8, 8));
+    Block(Weathered(mesh, Shady(palette.stone, 0.1f)), {1.1f, 0.8f, 1.4f}, {0.62f, 0, -0.1f}, 0.09f,
+          dice.Between(-8, 8));
     Block(Weathered(mesh, palette.stone), {1.3f, 0.7f, 1}, {-0.1f, 0.83f, 0.15f}, 0.09f, dice.Between(-25, 25));
 }
 

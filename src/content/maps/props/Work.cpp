@@ -31,7 +31,9 @@ void Cart(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
 void Haystack(MeshBuilder& mesh, const Palette& palette, Dice&) {
     mesh.Paint(Shady(paint::straw), paint::straw).Crease(0).Mottle(0.05f);
     mesh.Lathe({{{1.05f, 0}, {1.12f, 0.45f}, {0.9f, 1}}, 11});
-    mesh.Paint(paint::straw, Sunlit(paint::straw, 0.4f)).Mottle(0.05f).Lathe({{{1.08f, 0.85f}, {0.65f, 1.45f}, {0, 1.8f}}, 9});
+    mesh.Paint(paint::straw, Sunlit(paint::straw, 0.4f))
+        .Mottle(0.05f)
+        .Lathe({{{1.08f, 0.85f}, {0.65f, 1.45f}, {0, 1.8f}}, 9});
     Beam(mesh.Paint(palette.wood), {0, 1.6f, 0}, {0.05f, 2.2f, 0}, 0.12f);
 }
 
@@ -51,15 +53,20 @@ void Vines(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
         Block(mesh.Paint(palette.wood), {0.13f, 1.5f, 0.13f}, foot);
         mesh.Paint(Shady(palette.leaf), Sunlit(palette.leaf, 0.35f)).Crease(0);
         mesh.Rock(0.6f, vine, {.at = foot + Vec3(0, 0.9f, 0), .scale = {1.15f, 0.8f, 0.75f}}, 0.12f);
-        mesh.Paint(palette.blossom.Shaded(0.8f)).Rock(0.17f, vine, {.at = foot + Vec3(dice.Between(-0.3f, 0.3f), 0.72f, -0.42f), .scale = {1, 1.5f, 1}});
+        mesh.Paint(palette.blossom.Shaded(0.8f))
+            .Rock(0.17f, vine, {.at = foot + Vec3(dice.Between(-0.3f, 0.3f), 0.72f, -0.42f), .scale = {1, 1.5f, 1}});
     }
 }
 
 void Logs(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
-    for (const Vec3 place : {Vec3(0, 0.33f, -0.34f), Vec3(0, 0.33f, 0.34f), Vec3(0, 0.88f, 0)}) {
+    for (const Vec3& place : {Vec3(0, 0.33f, -0.34f), Vec3(0, 0.33f, 0.34f), Vec3(0, 0.88f, 0)}) {
         const Vec3 end = place + Vec3(dice.Between(-1.3f, -1), 0, 0);
-        mesh.Paint(palette.wood).Crease(0).Mottle(0.07f).Cylinder({.radius = 0.36f, .height = 2.3f, .sides = 7}, {end, {0, 0, -90}});
-        mesh.Paint(Sunlit(palette.wood, 0.6f)).Cylinder({.radius = 0.27f, .height = 2.36f, .sides = 7}, {end - Vec3(0.03f, 0, 0), {0, 0, -90}});
+        mesh.Paint(palette.wood)
+            .Crease(0)
+            .Mottle(0.07f)
+            .Cylinder({.radius = 0.36f, .height = 2.3f, .sides = 7}, {end, {0, 0, -90}});
+        mesh.Paint(Sunlit(palette.wood, 0.6f))
+            .Cylinder({.radius = 0.27f, .height = 2.36f, .sides = 7}, {end - Vec3(0.03f, 0, 0), {0, 0, -90}});
     }
 }
 
@@ -79,7 +86,8 @@ void MineCart(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
 // Four units of track along x.
 void Rails(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     for (int sleeper = 0; sleeper < 5; ++sleeper) {
-        Block(mesh.Paint(Shady(palette.wood, dice.Between(0, 0.25f))), {0.34f, 0.045f, 1.6f}, {(sleeper - 2) * 0.8f, 0, 0}, 0, dice.Between(-5, 5));
+        Block(mesh.Paint(Shady(palette.wood, dice.Between(0, 0.25f))), {0.34f, 0.045f, 1.6f},
+              {(sleeper - 2) * 0.8f, 0, 0}, 0, dice.Between(-5, 5));
     }
     mesh.Paint(paint::iron, paint::steel);
     for (const float z : {-0.52f, 0.52f}) Block(mesh, {4.1f, 0.09f, 0.12f}, {0, 0, z});
