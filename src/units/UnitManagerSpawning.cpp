@@ -2,6 +2,9 @@
 
 #include "battle/BattleEventManager.h"
 #include "battle/BattleManager.h"
+#include "battle/hud/JoystickArea.h"
+#include "battle/hud/PasssiveSkillUIManager.h"
+#include "battle/hud/SkillManagerUI.h"
 #include "battle/map/MapController.h"
 #include "battle/network/NetworkManager.h"
 #include "combat/aiming/SkillManager.h"
@@ -68,7 +71,10 @@ engine::Routine UnitManager::IEInit(engine::Vec3 pos) {
 
 engine::Routine UnitManager::IEInitOtherInstance() {
     while (!player || !BattleManager::Instance()) co_await engine::NextFrame();
+    if (JoystickArea* stick = JoystickArea::Instance()) stick->Init();
+    if (PasssiveSkillUIManager* passives = PasssiveSkillUIManager::Instance()) passives->Init();
     BattleManager::Instance()->Init();
+    if (SkillManagerUI* buttons = SkillManagerUI::Instance()) buttons->InitCallBack();
     if (SkillManager* skillInput = SkillManager::Instance()) skillInput->Init();
     if (GameSetup* setup = GameSetup::Instance()) setup->isInBattle = true;
 }

@@ -3,7 +3,10 @@
 #include <array>
 
 #include "battle/BattleEventManager.h"
+#include "battle/hud/BoostItemUIManager.h"
+#include "battle/hud/SkillManagerUI.h"
 #include "battle/map/MapController.h"
+#include "combat/aiming/SkillManager.h"
 #include "combat/boosts/BoostItemPool.h"
 #include "combat/boosts/TriggerBoostItemBullet.h"
 #include "combat/effects/EffectPool.h"
@@ -63,6 +66,8 @@ void StartTimedBoost(const ISkillBoost& skill, std::string_view shareKey, std::i
         StatBuffs::RaiseFor(boosted.effect, *receiver, amount, duration, SourceEffectType::BoostSkill);
     }
     if (skill.triggerSound) receiver->PlaySound({skill.triggerSound});
+    BoostItemUIManager* timers = BoostItemUIManager::Instance();
+    if (timers && receiver->IsLocalHero()) timers->ActiveBoostItem(skill.GetBoostItemType(), duration);
 }
 
 void Reject(const RoomEvent& event) { Log::Warning("[BoostItem] Dropped a bad event with code ", int{event.code}); }
@@ -207,6 +212,9 @@ void EnvironmentSkillManager::AddSkill(DynamicUnit& unit, ISkillBoost& boostSkil
     boostSkill.unit = unit;
     unit.unitSkill->currentSkillsBoost.emplace_back(boostSkill);
     unit.OnAddBoostSkill.Raise(unit, boostSkill);
+    if (!unit.IsLocalHero()) return;
+    if (SkillManager* input = SkillManager::Instance()) input->SetButtonItemID(boostSkill);
+    if (SkillManagerUI* buttons = SkillManagerUI::Instance()) buttons->UpdateUITextRestoreHP();
 }
 
 void EnvironmentSkillManager::IncreaseDamage(IBullet*, IUnit* unit) {

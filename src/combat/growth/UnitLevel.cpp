@@ -1,5 +1,7 @@
 #include "combat/growth/UnitLevel.h"
 
+#include "battle/hud/LevelUI.h"
+#include "battle/hud/SkillManagerUI.h"
 #include "combat/skills/UnitSkillManager.h"
 #include "core/EventDispatcher.h"
 #include "core/Log.h"
@@ -53,7 +55,16 @@ void UnitLevel::OnGetExpHandle(int exp) {
         LevelUp();
     }
     if (!unit->IsLocalHero()) return;
+    UpdateExpUI(levelUp);
     EventDispatcherExtension::PostEvent(this, EventID::UpgradeTierBattle, currentLevel);
+}
+
+void UnitLevel::UpdateExpUI(bool levelUp) const {
+    LevelUI* bar = LevelUI::Instance();
+    if (!bar) return;
+    const bool isAtTop = currentLevel >= levelMax;
+    const float share = isAtTop ? 1 : static_cast<float>(currentExp) / static_cast<float>(levelExp.at(currentLevel));
+    bar->GetExp(engine::Clamp01(share), std::to_string(currentLevel), levelUp && !isAtTop);
 }
 
 // A level beyond the plan repeats the last grant.
@@ -80,6 +91,10 @@ void UnitLevel::UnlockActiveSkill() {
     const ISkillActive& skill = **locked;
     unit->UnlockAndInitSkill(skill.id);
     unit->unitNetwork->SyncUnlockSkillAI(skill.id);
+
+    // In water the buttons stay locked; leaving it brings this one along with the others.
+    SkillManagerUI* buttons = SkillManagerUI::Instance();
+    if (buttons && unit->IsLocalHero() && !buttons->AreAllLocked()) buttons->UnlockEarnedSkills();
 }
 
 void UnitLevel::UnlockPassiveSkill() {

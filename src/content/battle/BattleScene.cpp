@@ -7,6 +7,7 @@
 #include "content/battle/Battle.h"
 #include "content/combat/Combat.h"
 #include "content/combat/Growth.h"
+#include "content/hud/Hud.h"
 #include "content/kit/SceneInterface.h"
 #include "content/skills/Skills.h"
 #include "core/EventDispatcher.h"
@@ -64,7 +65,7 @@ void AddCamera() {
 void AddBattleCanvas() {
     Object& root = CreateObject("CanvasMainBattle");
     engine::MakeCanvas(root);
-    root.Add<CanvasMainBattle>();
+    AddHud(root.Add<CanvasMainBattle>());
     AddCountdown(root);
 }
 
@@ -98,6 +99,7 @@ void AddGameServices() {
 void RegisterBattle(engine::Resources& resources) {
     resources.AddScene(NameConstants::Battle, BuildBattleScene);
     resources.AddTemplate(kit::PanelPath(PanelType::PANEL_LOAD_MAP), BuildLoadMap);
+    RegisterBattlePopups(resources);
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "battle/StartBattle.h"
 #include "content/battle/Battle.h"
+#include "content/hud/Hud.h"
 #include "content/kit/Kit.h"
 #include "core/Constants.h"
 #include "data/DataUtility.h"
@@ -86,6 +87,7 @@ void BuildLoadMap(Object& root) {
     Ribbon(root, Top(0, 36, 900, 116), "ui/finding_opponents", Tone::Red);
     AddDial(page);
     AddSeats(page);
+    AddPrizes(root);
 
     Object& times = Panel(root, Bottom(0, 40, 900, 110)).object;
     page.textTime = Chip(times, Left(44, 0, 190, 68), glyph::clock).value;

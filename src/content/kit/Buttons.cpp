@@ -3,6 +3,7 @@
 #include "content/kit/Glyphs.h"
 #include "engine/localization/LocalizedText.h"
 #include "services/SoundManager.h"
+#include "ui/widgets/VolumeSliders.h"
 
 namespace content::kit {
 namespace {
@@ -129,6 +130,19 @@ engine::InputField& TextInput(Object& parent, std::string name, const Place& pla
         engine::AddInputField(well.object, std::move(name), Fill(16, 0, 16, 0), placeholder, style);
     if (placeholder.starts_with("ui/")) field.placeholder->object.Add<engine::LocalizedText>(placeholder);
     return field;
+}
+
+engine::Slider& VolumeRow(Object& rows, const char* name, const char* icon, const char* term) {
+    Object& row = Panel(rows, Size(1000, 170), Surface::Well).object;
+    ItemFrame(row, Left(24, 0, 124, 124), icon, Tone::Blue);
+    Label(row, TopLeft(184, 16, 500, 54), term, {.size = 42, .align = anchor::left, .upperCase = true});
+    engine::Slider& slider = SliderBar(row, name, Fill(180, 66, 48, 12));
+    engine::Text& percent =
+        Label(row, TopRight(48, 16, 200, 54), "", {.size = 42, .color = color::sand, .align = anchor::right});
+    WhenLaidOut(percent.object, [&percent, &slider] {
+        percent.text = std::to_string(engine::RoundToInt(SteppedVolume(slider.Value()) * 100)) + '%';
+    });
+    return slider;
 }
 
 }  // namespace content::kit

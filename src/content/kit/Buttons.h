@@ -43,6 +43,8 @@ TabParts Tab(engine::Object& parent, std::string name, const Place& place, const
 
 // From 0 to 1, with its `fill` and `handle` set. At least 90 high, of which the track takes less.
 engine::Slider& SliderBar(engine::Object& parent, std::string name, const Place& place, Tone tone = Tone::Green);
+// A labelled volume slider, 1000x170, for a column.
+engine::Slider& VolumeRow(engine::Object& rows, const char* name, const char* icon, const char* term);
 engine::InputField& TextInput(engine::Object& parent, std::string name, const Place& place,
                               const std::string& placeholder);
 

@@ -30,7 +30,7 @@ void BuildShowcaseHero(Object& root, UnitType type) {
 void AddCamera(Object& holder) {
     holder.transform.SetPosition({0, 1.75f, -7.2f});
     holder.transform.LookAt({0, 0.95f, 0});
-    holder.Add<engine::Camera>();
+    holder.Add<engine::Camera>().background = engine::Color::Hex(0x9FD4F5);
     holder.Add<ShowcaseLens>();
 }
 

@@ -30,23 +30,11 @@ engine::Template EmptyPage(const char* title, const char* icon, const char* rema
     };
 }
 
-engine::Slider& AddVolume(Object& rows, const char* name, const char* icon, const char* term) {
-    Object& row = Panel(rows, Size(1000, 170), Surface::Well).object;
-    ItemFrame(row, Left(24, 0, 124, 124), icon, Tone::Blue);
-    Label(row, TopLeft(184, 16, 500, 54), term, {.size = 42, .align = anchor::left, .upperCase = true});
-    engine::Slider& slider = SliderBar(row, name, Fill(180, 66, 48, 12));
-    engine::Text& percent = Label(row, TopRight(48, 16, 200, 54), "", {.size = 42, .color = color::sand, .align = anchor::right});
-    WhenLaidOut(percent.object, [&percent, &slider] {
-        percent.text = std::to_string(engine::RoundToInt(PopupSetting::Stepped(slider.Value()) * 100)) + '%';
-    });
-    return slider;
-}
-
 void BuildSettings(Object& root) {
     auto& popup = root.Add<PopupSetting>();
     Object& rows = Column(Popup(popup, {1100, 520}, "ui/settings_title").body, Fill(), 24).object;
-    popup.sliderMusic = AddVolume(rows, "Music", glyph::music, "ui/battle_pause_music");
-    popup.sliderSound = AddVolume(rows, "Sound", glyph::sound, "ui/battle_pause_sound");
+    popup.sliderMusic = VolumeRow(rows, "Music", glyph::music, "ui/battle_pause_music");
+    popup.sliderSound = VolumeRow(rows, "Sound", glyph::sound, "ui/battle_pause_sound");
 }
 
 void BuildVictoryDialog(Object& root) {
@@ -63,7 +51,8 @@ void BuildPickSkillDialog(Object& root) {
     engine::MakeCanvas(root);
     const PopupParts dialog = DialogPanel(root, {1000, 440}, "ui/dialog_pick_skill");
     Object& row = Row(dialog.body, Fill(), 40).object;
-    for (int i = 0; i < offers; ++i) ItemFrame(row, Size(240), glyph::question, Tone::Slate).object.Add<PickSkillButton>();
+    for (int i = 0; i < offers; ++i)
+        ItemFrame(row, Size(240), glyph::question, Tone::Slate).object.Add<PickSkillButton>();
     root.Add<PickSkillDialog>().btnClose = CloseButton(dialog.panel).button;
 }
 
@@ -76,7 +65,9 @@ void BuildDialogManager(Object& root) {
 
 void RegisterMetaScreens(engine::Resources& resources) {
     using enum PanelType;
-    const auto add = [&](PanelType type, engine::Template build) { resources.AddTemplate(PanelPath(type), std::move(build)); };
+    const auto add = [&](PanelType type, engine::Template build) {
+        resources.AddTemplate(PanelPath(type), std::move(build));
+    };
     add(PANEL_STORE, menu::BuildStore);
     add(PANEL_STORY, menu::BuildStoryMap);
     add(POPUP_FIRST_ENCOUNTER, menu::BuildStagePopup);
@@ -84,7 +75,8 @@ void RegisterMetaScreens(engine::Resources& resources) {
     add(PANEL_ACHIVEMENT, menu::BuildQuestPage);
     add(POPUP_SETTING, BuildSettings);
     add(PANEL_MAIL, EmptyPage<PanelInbox>("ui/main_mail", glyph::mail, "ui/empty_mail", Tone::Blue));
-    add(PANEL_LEADERBOARD, EmptyPage<PanelRanking>("ui/main_leaderboard", glyph::leaderboard, "ui/empty_leaderboard", Tone::Violet));
+    add(PANEL_LEADERBOARD,
+        EmptyPage<PanelRanking>("ui/main_leaderboard", glyph::leaderboard, "ui/empty_leaderboard", Tone::Violet));
     add(PANEL_FRIEND, EmptyPage<PanelBattlePass>("ui/main_friends", glyph::friends, "ui/empty_friends", Tone::Teal));
 
     resources.AddTemplate(menu::rankNodePath, menu::BuildRankNode);

@@ -185,3 +185,9 @@ BattleRewardTable BattleRewardTable::Read(const Json& json) {
     CheckRising(json["items"], table.items, &BattleRewardData::NumberUnit);
     return table;
 }
+
+const BattleRewardData& BattleRewardTable::RowForPlace(int place) const {
+    const auto row =
+        std::ranges::find_if(items, [place](const BattleRewardData& each) { return each.NumberUnit >= place; });
+    return row != items.end() ? *row : items.back();
+}

@@ -137,6 +137,9 @@ struct BattleRewardTable {
     BaseItem itemPerKill;
     std::vector<BattleRewardData> items;  // in rising NumberUnit; the first is the victory's
 
+    // The first row that reaches down to the place, or else the last.
+    const BattleRewardData& RowForPlace(int place) const;
+
     static const BattleRewardTable& Get();
     static BattleRewardTable Read(const engine::Json& json);
 };

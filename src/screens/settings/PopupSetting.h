@@ -9,10 +9,6 @@ public:
     engine::Ref<engine::Slider> sliderMusic;
     engine::Ref<engine::Slider> sliderSound;
 
-    // Every change writes the save, so a drag moves a volume in steps. This is the one for a slider's value.
-    static float Stepped(float value);
-
 private:
     void OnEnable() override;
-    void OnDisable() override;
 };
