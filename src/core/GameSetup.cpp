@@ -45,7 +45,9 @@ void TellSaveProblem() {
 // A duplicate runs all of this too, before it goes: the registered one takes over its settings.
 void GameSetup::OnCreate() {
     SceneSingleton::OnCreate();
-    if (engine::Slot<LaunchSettings>().testTools) isTest = true;
+    const LaunchSettings& launch = engine::Slot<LaunchSettings>();
+    isTest |= launch.testTools;
+    showLog &= launch.showLog;
     Log::SetMode(showLog);
     Instance()->timeLocal.Setup(TimeManager::DeviceLocalNow(), false, timeSecondsInDay);
 

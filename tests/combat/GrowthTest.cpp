@@ -31,7 +31,9 @@ std::vector<int> PassiveLevels(const DynamicUnit& unit) {
 }
 
 int UnlockedSkills(const DynamicUnit& unit) {
-    return static_cast<int>(std::ranges::count(unit.unitSkill->skillsActive, true, &ISkill::isUnlocked));
+    // The archer's fourth is his attack, which he has from the start.
+    const auto earned = std::span(unit.unitSkill->skillsActive).first(3);
+    return static_cast<int>(std::ranges::count(earned, true, &ISkill::isUnlocked));
 }
 
 TEST(UnitLevel, AGainGivesOneLevelAtMostAndKeepsTheRest) {

@@ -13,6 +13,7 @@ namespace {
 
 int Play(GameOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = engine::UserDataFolder("harena");
+    options.settings.showLog = options.verbose;
     engine::Window window({.title = "Harena", .size = options.size, .fullscreen = options.fullscreen});
     const std::unique_ptr<engine::App> app = CreateGame(options, {.seed = std::random_device()()});
     if (options.language.empty()) engine::Localization::Get().FollowLocale(engine::SystemLocale());

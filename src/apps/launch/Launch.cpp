@@ -10,6 +10,7 @@ std::unique_ptr<engine::App> CreateGame(const GameOptions& options, engine::AppC
     app->screen.size = options.size;
     if (options.verbose) app->log.printLevel = engine::LogLevel::Info;
     engine::Slot<LaunchSettings>() = options.settings;
+    engine::Slot<LaunchSettings>().verbose = options.verbose;
     content::RegisterContent(app->resources);
     if (!options.language.empty()) engine::Localization::Get().SetLanguage(options.language);
     if (options.server) engine::GetRoomClient().UseServer(*options.server);

@@ -10,6 +10,7 @@
 #include "content/hud/Hud.h"
 #include "content/kit/SceneInterface.h"
 #include "content/skills/Skills.h"
+#include "content/tools/Tools.h"
 #include "core/EventDispatcher.h"
 #include "core/GameSetup.h"
 #include "engine/graphics/Camera.h"
@@ -82,6 +83,8 @@ void BuildBattleScene(engine::Scene&) {
     AddAimIndicators(battle);
     AddUnitManager();
     AddBattleCanvas();
+    AddTesterTools();
+    AddBattleTestPanel();
 }
 
 }  // namespace

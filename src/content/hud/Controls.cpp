@@ -34,9 +34,9 @@ constexpr std::array skillSpots{
     Spot{"Skill3", {-200, 480}, 164, Key::Digit3, "3"},
 };
 constexpr std::array itemSpots{
-    Spot{"Potion", {-690, 112}, 128, Key::Q, "Q"},
+    Spot{"Potion", {-994, 112}, 128, Key::Q, "Q"},
     Spot{"Item1", {-842, 112}, 128, Key::E, "E"},
-    Spot{"Item2", {-994, 112}, 128, Key::R, "R"},
+    Spot{"Item2", {-690, 112}, 128, Key::R, "R"},
 };
 
 constexpr float emptyAlpha = 0.5f;
@@ -117,6 +117,8 @@ SkillCanceller& AddCanceller(Object& controls) {
 UniversalButton& AddSlot(SkillManager& input, SkillCanceller& canceller, Object& parent, const Spot& spot, Tone tone) {
     constexpr float aimRing = 250;
     const float iconMargin = spot.side * (tone == Tone::Gold ? 0.16f : 0.07f);
+    // A dimmed button needs something dark behind it, to be seen on sand.
+    Icon(parent, PlaceOf(spot), DiscShape(), color::night.WithAlpha(0.7f));
     Object& root = engine::AddImage(parent, spot.name, PlaceOf(spot), RoundButtonShape(tone)).object;
     auto& slot = root.Add<SkillButton>();
     slot.skillImage = Icon(root, Fill(iconMargin));

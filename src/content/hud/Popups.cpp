@@ -99,7 +99,7 @@ void BuildPause(Object& root) {
 
 void AddPrizes(Object& screen) {
     constexpr int shownRows = 3;
-    Object& panel = Panel(screen, Left(40, 0, 290, 330), Surface::Glass).object;
+    Object& panel = Panel(screen, TopLeft(28, 24, 290, 320), Surface::Glass).object;
     Label(panel, TopStrip(16, 52, 16), "ui/hud_prizes", {.size = 36, .color = color::gold, .upperCase = true});
     Object& rows = Column(panel, Fill(16, 72, 16, 16), 12).object;
     const std::vector<BattleRewardData>& table = BattleRewardTable::Get().items;

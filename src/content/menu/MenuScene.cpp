@@ -3,6 +3,7 @@
 #include "content/maps/Maps.h"
 #include "content/menu/HeroScreens.h"
 #include "content/menu/Menu.h"
+#include "content/tools/Tools.h"
 #include "content/units/Units.h"
 #include "core/Constants.h"
 #include "core/UnitPool.h"
@@ -52,6 +53,7 @@ void BuildMenuScene(engine::Scene& scene) {
     AddCamera(scene.Create("Camera"));
     AddShowcase(scene.Create("Showcase"));
     kit::AddSceneInterface(PanelType::MAIN_MENU);
+    AddTesterTools();
 }
 
 }  // namespace
