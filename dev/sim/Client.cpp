@@ -104,7 +104,8 @@ void Client::Step() {
     app->Step(frameSeconds);
     if (!isPlaying) return;
     playedSeconds += ProcessorSeconds() - before;
-    if (++playedFrames % framesPerInspection == 0) Inspect();
+    ++playedFrames;
+    Inspect();
 }
 
 void Client::Violate(std::string_view what) { report.AddViolation(fmt::format("client {}: {}", number, what)); }
@@ -144,12 +145,14 @@ void Client::HandleDeath(const Hit& hit) {
 void Client::Inspect() {
     for (const DynamicUnit* unit : UnitManager::Instance()->allUnits) {
         if (!unit || !unit->IsValidAttack()) continue;
+        // In every frame: a bot that casts as soon as it is up again is free for only one.
+        InspectFreedom(*unit);
+        if (playedFrames % framesPerInspection != 0) continue;
         for (const StatType stat : engine::EnumValues<StatType>()) {
             if (stat == StatType::None || std::isfinite(unit->GetStat(stat))) continue;
             Violate(fmt::format("the {} of {} is not finite", engine::EnumName(stat), Describe(*unit)));
         }
         InspectPlace(*unit);
-        InspectFreedom(*unit);
     }
 }
 
