@@ -84,6 +84,7 @@ void AddChargeBox(ChargeSkill& skill, DynamicUnit& hero, float width) {
     constexpr float depth = 0.7f;
     constexpr float ahead = 0.9f;
     Object& box = hero.object.AddChild(ChaserParts::dashBox, {0, volumeHeight / 2, ahead});
+    box.layer = LayerConstants::Default;  // until the charge; on its hero's layer it would stop arrows
     auto& collider = box.Add<engine::BoxCollider>();
     collider.isTrigger = true;
     collider.size = {width, volumeHeight, depth};

@@ -13,7 +13,6 @@
 #include "core/PathConstants.h"
 #include "data/DataUtility.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/behavior/SteeringTasks.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -23,6 +22,7 @@
 #include "units/UnitLayers.h"
 #include "units/UnitNetwork.h"
 #include "units/ai/AIBattleRoyale.h"
+#include "units/ai/Steering.h"
 #include "units/heroes/Bots.h"
 #include "units/heroes/MeleeHeroes.h"
 #include "units/heroes/Sagittarius.h"
@@ -151,7 +151,7 @@ void AddTree(Object& root, AIActionType action) {
 
 // The brain and its senses are off, and cost nothing, until the unit's controller switches the brain on.
 void AddBrain(Object& root) {
-    AddTree<engine::PatrolTask>(root, AIActionType::Patrol);
+    AddTree<QuietPatrolTask>(root, AIActionType::Patrol);
     AddTree<engine::WanderTask>(root, AIActionType::Wander);
     AddTree<engine::FleeTask>(root, AIActionType::Flee);
     AddTree<engine::EvadeTask>(root, AIActionType::Evade);

@@ -26,8 +26,7 @@ namespace {
 
 constexpr float secondsToWake = 0.5f;
 constexpr float lootSpread = 0.1f;
-constexpr float lootMargin = 0.2f;     // seconds beyond the item's own pick-up time
-constexpr float safeZoneShare = 0.8f;  // of its radius
+constexpr float lootMargin = 0.2f;  // seconds beyond the item's own pick-up time
 
 BehaviorValue ObjectOf(const engine::Component* found) {
     if (!found) return {};
@@ -41,13 +40,6 @@ BehaviorValue RandomUnitPoint() {
 }
 
 }  // namespace
-
-Vec3 KeepInsideSafeZone(Vec3 point) {
-    const Zone* zone = Zone::Instance();
-    if (!zone || zone->zoneCircles.empty()) return point;
-    const ZoneCircleBase& safe = zone->nextSafeZone;
-    return safe.position + engine::ClampLength(engine::Flat(point - safe.position), safe.radius * safeZoneShare);
-}
 
 void IAI::SetReference() {
     unit = object.GetInChildren<DynamicUnit>();

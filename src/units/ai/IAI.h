@@ -65,7 +65,3 @@ private:
     std::vector<engine::Ref<engine::BehaviorTree>> behavioursRuntime;
     engine::Ref<engine::BehaviorTree> behaviorPrevious;
 };
-
-// The point itself if it is well inside the circle that the zone closes to next, else the nearest that is. The bots'
-// trees pass every destination through it, so that no stroll or flight leads into the storm.
-engine::Vec3 KeepInsideSafeZone(engine::Vec3 point);

@@ -17,6 +17,17 @@ IBullet* BloodaxeSkill::OpenVolume(const TriggerCollisionData& area, BulletConta
                             {.time = time, .effectType = area.effectPositionType, .attacker = unit});
 }
 
+void BloodaxeSkill::CloseVolume() {
+    IBullet* volume = std::exchange(colliderBullet, nullptr);
+    // One that ran out by itself may be serving someone else by now.
+    if (volume && volume->IsLive() && volume->bulletData->onEnter.BelongsTo(this)) volume->Dispose();
+}
+
+void BloodaxeSkill::CancelSkill() {
+    StopListening();
+    CloseVolume();
+}
+
 void BloodaxeSkill::Strike(const TriggerCollisionData& area) {
     OpenVolume(area, {this, &BloodaxeSkill::HandleOnEnterDealDamage}, ConfigConstants::TimeTriggerDefault);
     PlayTriggerSound();
@@ -41,12 +52,6 @@ void BloodaxeSkill2::HandleOnEnter(IBullet&, IUnit* victim) const {
     PlayTriggerSound();
 }
 
-void BloodaxeSkill2::CloseVolume() {
-    IBullet* volume = std::exchange(colliderBullet, nullptr);
-    // One that ran out by itself may be serving someone else by now.
-    if (volume && volume->IsLive() && volume->bulletData->onEnter.BelongsTo(this)) volume->Dispose();
-}
-
 void BloodaxeSkill2::CancelSkill() {
     pendingHalt.Stop();
     unit->StopMoveSkill();
@@ -66,7 +71,7 @@ void BloodaxeSkill5::Cast(Vec3 position) {
 
 void BloodaxeSkill5::HandleOnTriggerAnimation(AnimationEventType eventType) {
     if (eventType == startCollision.triggerType) {
-        OpenVolume(startCollision, {this, &BloodaxeSkill5::HandleOnEnter}, TimeStartEffect);
+        colliderBullet = OpenVolume(startCollision, {this, &BloodaxeSkill5::HandleOnEnter}, TimeStartEffect);
     } else if (eventType == dealDamageCollision.triggerType) {
         ShowFlash(dealDamageEffect, unit->MiddlePosition());
     } else if (eventType == AnimationEventType::Hit) {

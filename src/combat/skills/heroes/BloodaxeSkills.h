@@ -8,12 +8,16 @@
 // become of the cast, and a cancel lets their end waits run on. The template binds their hit data to the unit.
 class BloodaxeSkill : public HeroSkill {
 public:
-    void CancelSkill() override { StopListening(); }
+    void CancelSkill() override;
 
 protected:
+    // Ends colliderBullet.
+    void CloseVolume();
     IBullet* OpenVolume(const TriggerCollisionData& area, BulletContact onEnter, float time) const;
     // A brief volume whose victims take the skill's damage, and the skill's sound.
     void Strike(const TriggerCollisionData& area);
+
+    engine::Ref<IBullet> colliderBullet;  // the volume that lasts: the charge's or the hook's
 
 private:
     void HandleOnEnterDealDamage(IBullet& bullet, IUnit* victim) const;
@@ -31,9 +35,7 @@ public:
 private:
     void Cast(engine::Vec3 position) override;
     void HandleOnEnter(IBullet& bullet, IUnit* victim) const;
-    void CloseVolume();
 
-    engine::Ref<IBullet> colliderBullet;
     engine::RoutineHandle pendingHalt;  // ends the running animation
 };
 

@@ -233,7 +233,7 @@ Repertoire BloodaxeRepertoire() {
                           .grip = -1};
     const Pose skidding{.hips = {0, -0.14f, -0.1f}, .torso = {-14, 0, 0}, .footLeft = {0, 0, 0.3f}};
     raider.motions.insert({{"Skill2", Run(hornsFirst, engine::worldForward, 0.325f, 20)},
-                           {"Skill2b", Motion::From(hornsFirst).To(0.08f, skidding, Ease::OutQuad).To(0.22f, {})},
+                           {"Skill2b", Motion::From(hornsFirst).To(0.11f, skidding, Ease::OutQuad).To(0.24f, {})},
                            {"Skill5", HookAndChop()},
                            {"Skill6", Whirl(0.42f, 1.0f, 1)}});
     return raider;

@@ -1,0 +1,225 @@
+#include "battle/hud/LevelUI.h"
+#include "battle/hud/PasssiveSkillUIManager.h"
+#include "battle/map/MapController.h"
+#include "battle/map/WaterController.h"
+#include "combat/aiming/SkillManager.h"
+#include "combat/boosts/EnvironmentSkillManager.h"
+#include "combat/growth/ExpBullet.h"
+#include "combat/growth/UnitLevel.h"
+#include "combat/skills/ISkillActive.h"
+#include "data/tables/RewardTables.h"
+#include "engine/graphics/GroundIndicator.h"
+#include "support/MenuApp.h"
+#include "support/TestMatch.h"
+
+using engine::Key;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// A match whose bots stand still, with the hero on the open floor in the middle and no orbs lying about.
+class Hud : public testing::Test {
+protected:
+    explicit Hud(MatchSetup setup = {}) : match(std::move(setup)) {
+        for (ExpBullet* orb : App().scene.FindComponents<ExpBullet>()) orb->Dispose();
+        Hero().Teleport({});
+        match.Wait(0.6f);
+    }
+
+    TestApp& App() { return match[0]; }
+    DynamicUnit& Hero() { return match.Hero(); }
+    DynamicUnit& BringBot(Vec3 position) {
+        DynamicUnit& bot = match.Unit(match.Bots().front());
+        bot.Teleport(position);
+        match.Wait(0.1f);
+        return bot;
+    }
+    void GainLevels(int count) {
+        for (int i = 0; i < count; ++i) {
+            Hero().AddExp(Hero().unitLevel->levelExp[Hero().unitLevel->currentLevel]);
+            match.Wait(1.2f);
+        }
+    }
+    void PickUp(BoostItemType type) {
+        EnvironmentSkillManager::Instance()->SpawnItem(type, Hero().Position(), Hero().Position(), ++itemId);
+        match.Wait(3);
+    }
+    void Press(const char* name, float seconds = 0.6f) {
+        Tap(App(), name);
+        match.Wait(seconds);
+    }
+    bool HasCast(int slot) { return Hero().GetSkillActive(slot)->TimeCooldownRemain() > 0; }
+    void KillBots(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) match.Kill(match.Bots().front(), match.HeroId());
+    }
+    int Writes() { return App().memory->replaceCount[BaseRoamingData::FileName]; }
+
+    TestMatch match;
+    int itemId = 5000;
+};
+
+TEST_F(Hud, OneThumbWalksWhileTheOtherAttacks) {
+    const DynamicUnit& bot = BringBot({2.5f, 0, 1.3f});
+    FingerDown(App(), {200, 200}, 1);
+    FingerMove(App(), {300, 200}, 1);
+    match.Wait(0.3f);
+    Press("Attack", 1.5f);
+    EXPECT_TRUE(bot.CanHealing());
+    EXPECT_GT(Hero().Position().x, 3);
+    FingerUp(App(), {300, 200}, 1);
+    match.Wait(0.3f);
+    EXPECT_FALSE(Hero().IsMoving());
+}
+
+TEST_F(Hud, TheKeysWalkAttackAndCast) {
+    GainLevels(1);
+    StrikeKey(App(), Key::W, 0.5f);
+    EXPECT_GT(Hero().Position().z, 1.5f);
+    const DynamicUnit& bot = BringBot(Hero().Position() + Vec3{-1.5f, 0, 0});
+    StrikeKey(App(), Key::Space);
+    match.Wait(1.2f);
+    EXPECT_TRUE(bot.CanHealing());
+    StrikeKey(App(), Key::Digit2);
+    StrikeKey(App(), Key::Digit1);
+    EXPECT_TRUE(HasCast(0));
+    EXPECT_FALSE(HasCast(1));
+}
+
+TEST_F(Hud, ATapCastsAtTheNearestEnemyOnceTheSkillIsEarned) {
+    const DynamicUnit& bot = BringBot({-4, 0, 0});
+    Press("Skill1");
+    EXPECT_FALSE(HasCast(0));
+    GainLevels(1);
+    Press("Skill1", 2);
+    EXPECT_TRUE(bot.CanHealing());
+}
+
+TEST_F(Hud, ADragAimsAndTheCrossCancels) {
+    GainLevels(1);
+    BringBot({4, 0, 0});
+    const Vec2 button = CenterOf(App(), "Skill1");
+    FingerDown(App(), button);
+    FingerMove(App(), button + Vec2{-150, 0});
+    EXPECT_TRUE(App().scene.FindComponent<engine::GroundIndicator>());
+    const Vec2 cross = CenterOf(App(), "Cancel");
+    FingerMove(App(), cross);
+    FingerUp(App(), cross);
+    match.Wait(0.2f);
+    EXPECT_FALSE(HasCast(0));
+    EXPECT_FALSE(App().scene.FindComponent<engine::GroundIndicator>());
+
+    Drag(App(), button, button + Vec2{-200, 0});
+    match.Wait(1.5f);
+    EXPECT_LT(Hero().Position().x, -4);
+}
+
+TEST_F(Hud, ShowsLevelsPassivesAndBoosts) {
+    GainLevels(9);
+    EXPECT_EQ(LevelUI::Instance()->textLevel->text, "LEVEL 10");
+    EXPECT_TRUE(PasssiveSkillUIManager::Instance()->passiveSkills.front()->object.IsActive());
+    EXPECT_TRUE(MenuApp::Shows(" %"));
+    PickUp(BoostItemType::Speed);
+    const engine::Object& timer = *App().scene.Find("Boosts")->FindChild("Speed");
+    EXPECT_TRUE(timer.IsActive());
+    match.Wait(30);
+    EXPECT_FALSE(timer.IsActive());
+}
+
+TEST_F(Hud, ItemsFillTheirSlotsAndLeaveThemWhenUsed) {
+    for (const BoostItemType type :
+         {BoostItemType::RestoreHealth, BoostItemType::RestoreHealth, BoostItemType::Shield}) {
+        PickUp(type);
+    }
+    EXPECT_TRUE(MenuApp::Shows("2/2"));
+    Hero().SetHealth(100);
+    Press("Potion", 2);
+    EXPECT_TRUE(MenuApp::Shows("1/2"));
+    Press("Potion", 2);
+    EXPECT_TRUE(MenuApp::Shows("0/2"));
+    EXPECT_GT(Hero().Health(), 300);
+    Press("Item1", 2);
+    EXPECT_GT(Hero().Shield(), 0);
+    EXPECT_FALSE(SkillManager::Instance()->skill[5]->skillActive);
+}
+
+TEST_F(Hud, WaterLocksTheButtonsAndGivesBackWhatWasEarned) {
+    GainLevels(1);
+    Hero().Teleport(App().scene.FindComponent<WaterController>()->transform.Position());
+    match.Wait(0.2f);
+    EXPECT_LT(Hero().MoveSpeed(), Hero().BaseMoveSpeed());
+    GainLevels(2);
+    Press("Skill1");
+    EXPECT_FALSE(HasCast(0));
+
+    Hero().Teleport({});
+    match.Wait(0.2f);
+    for (const char* skill : {"Skill1", "Skill2", "Skill3"}) Press(skill, 2);
+    EXPECT_TRUE(HasCast(0) && HasCast(1));
+    EXPECT_FALSE(HasCast(2));
+}
+
+TEST_F(Hud, ADefeatPaysItsPlaceInOneWriteAndTryingAgainStartsAnotherMatch) {
+    KillBots(2);
+    match.Wait(0.1f);
+    EXPECT_TRUE(MenuApp::Shows("6/8") && MenuApp::Shows("top 6"));
+    match.Kill(match.HeroId());
+    const int writes = Writes();
+    match.Wait(2);
+    EXPECT_EQ(Writes(), writes + 1);
+    const BattleRewardData& sixth = BattleRewardTable::Get().items.at(4);
+    EXPECT_EQ(MenuApp::OnDisk()->GetRankProcessRoamingData().Score(), sixth.NumberCup);
+    EXPECT_EQ(MenuApp::OnDisk()->GetCurrencyRoamingData().Cash(), sixth.NumberCash);
+    EXPECT_EQ(MenuApp::OnDisk()->GetUnitRoamingData().itemsExp.at(0).quantity, 2);
+
+    StrikeKey(App(), Key::Escape);
+    Press("TryAgain", 4);
+    match.Begin();
+    EXPECT_FALSE(Hero().isDead);
+}
+
+TEST_F(Hud, ThePauseStopsNoOnlineMatch) {
+    Press("Pause", 1);
+    EXPECT_EQ(App().clock.timeScale, 1);
+}
+
+class StoryHud : public Hud {
+protected:
+    StoryHud() : Hud({.storyStage = 1}) {}
+};
+
+TEST_F(StoryHud, ThePauseStopsTimeAndLeavingStartsItAgain) {
+    for (const char* wayOut : {"PopupPause/Continue", "PopupPause/Close", "PopupPause/Leave"}) {
+        Press("Pause", 1);
+        EXPECT_EQ(App().clock.timeScale, 0);
+        Press(wayOut);
+        EXPECT_EQ(App().clock.timeScale, 1) << wayOut;
+    }
+    EXPECT_EQ(App().scene.Name(), NameConstants::Menu);
+}
+
+TEST_F(StoryHud, AVictoryAlsoPaysTheStage) {
+    KillBots(7);
+    match.Wait(2);
+    EXPECT_TRUE(MenuApp::Shows("STAGE REWARDS"));
+    const int stageCash = StoryTable::Get().GetStoryNode(1)->reward.levelRewardItems.items.at(0).quantity;
+    EXPECT_GE(MenuApp::OnDisk()->GetCurrencyRoamingData().Cash(),
+              BattleRewardTable::Get().items[0].NumberCash + stageCash);
+    EXPECT_FALSE(MenuApp::OnDisk()->GetEquipmentRoamingData().itemExps.empty());
+    Press("PopupVictory/Continue");
+    EXPECT_EQ(App().scene.Name(), NameConstants::Menu);
+}
+
+class ArcherHud : public Hud {
+protected:
+    ArcherHud() : Hud({.hero = UnitType::Sagittarius}) {}
+};
+
+TEST_F(ArcherHud, ShootsWithHisOwnButton) {
+    const DynamicUnit& bot = BringBot({0, 0, -5});
+    StrikeKey(App(), Key::Space);
+    match.Wait(1.2f);
+    EXPECT_TRUE(bot.CanHealing());
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "battle/map/MapController.h"
+#include "battle/map/ObjectFade.h"
+#include "battle/map/WaterController.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/navigation/NavMesh.h"
+#include "support/TestMatch.h"
+#include "units/UnitManager.h"
+
+using engine::Vec3;
+
+namespace {
+
+class Maps : public testing::TestWithParam<int> {};
+
+TEST_P(Maps, EveryPointCanBeReachedAndEveryStartIsDryAndSafe) {
+    TestMatch match({.storyStage = GetParam()});
+    const Vec3 hero = match.Hero().Position();
+    const MapController& map = *MapController::Instance();
+    const auto expectReachable = [&](Vec3 point) {
+        EXPECT_TRUE(engine::NearestWalkablePoint(point, 0.6f) && engine::AreConnected(hero, point))
+            << point.x << ", " << point.z;
+    };
+    for (const MapController::Points* points : {&map.expPos, &map.shieldPos, &map.unitPos, &map.aiPos}) {
+        for (const engine::Transform* point : *points) expectReachable(point->Position());
+    }
+    for (const ZoneCircleBase& circle : map.lastCircles) expectReachable(circle.position);
+
+    for (const MapController::Points* starts : {&map.unitPos, &map.aiPos}) {
+        EXPECT_GE(starts->size(), 8u);
+        for (const engine::Transform* start : *starts) {
+            EXPECT_TRUE(UnitManager::FindUnitsQuick<WaterController>(start->Position(), 0.5f).empty());
+            for (const ZoneCircleBase& circle : map.firstCircles) EXPECT_TRUE(circle.Contains(start->Position()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Maps, testing::Values(0, 1, 2, 3, 21));
+
+ObjectFade& FirstCover(FadeOjectType type) {
+    const std::vector<ObjectFade*> covers = engine::GetScene().FindComponents<ObjectFade>();
+    return **std::ranges::find(covers, type, &ObjectFade::fadeObjectType);
+}
+
+TEST(Cover, GrassHidesAUnitFromAllButThoseInTheSameGrass) {
+    TestMatch match;
+    DynamicUnit& bot = match.Unit(match.Bots().front());
+    const Vec3 grass = FirstCover(FadeOjectType::Grass).transform.Position();
+    const Vec3 start = match.Hero().Position();
+    const auto moveAndExpect = [&](DynamicUnit& mover, Vec3 place, bool isHidden) {
+        mover.Teleport(place);
+        match.Wait(1);
+        EXPECT_EQ(bot.isHidden, isHidden);
+    };
+    moveAndExpect(bot, grass, true);
+    moveAndExpect(match.Hero(), grass + Vec3{0.5f, 0, 0}, false);
+    moveAndExpect(match.Hero(), start, true);
+    moveAndExpect(bot, {}, false);
+}
+
+TEST(Cover, ARoofFadesOnlyForTheLocalHero) {
+    TestMatch match;
+    const ObjectFade& roof = FirstCover(FadeOjectType::Roof);
+    const auto alphaWith = [&](DynamicUnit& visitor, Vec3 place) {
+        visitor.Teleport(place);
+        match.Wait(1);
+        return roof.objecToFade->material.color.a;
+    };
+    EXPECT_EQ(alphaWith(match.Unit(match.Bots().front()), roof.transform.Position()), 1);
+    EXPECT_LT(alphaWith(match.Hero(), roof.transform.Position()), 0.5f);
+    EXPECT_EQ(alphaWith(match.Hero(), {}), 1);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "combat/Duel.h"
+#include "combat/bullets/Bullets.h"
+#include "combat/effects/EffectPool.h"
+#include "combat/skills/UnitSkillManager.h"
+#include "content/skills/Skills.h"
+#include "core/ParseDataKeyConstants.h"
+#include "data/tables/UnitTables.h"
+#include "engine/runtime/Enum.h"
+
+using engine::Vec3;
+
+namespace {
+
+// One cast at a rival straight ahead, and what must come of it.
+struct Cast {
+    UnitType hero;
+    int id;
+    float distance;
+    int blows;           // each of the row's damage_percent
+    const char* effect;  // that the rival suffers, if any
+    float advance;       // of the caster, to within a unit; negative is backward
+};
+
+using enum UnitType;
+namespace effect = EffectIdConstants;
+constexpr Cast casts[] = {
+    {Samnite, 2, 5, 1, nullptr, 3.2f},
+    {Samnite, 5, 3, 0, effect::Stun, 2},
+    {Samnite, 7, 2, 1, effect::Knockout, 0},
+    {Sagittarius, 2, 7, 0, effect::Burn, 0},
+    {Sagittarius, 6, 7, 1, nullptr, 0},
+    {Sagittarius, 7, 6, 0, nullptr, -3},
+    {Clavamus, 2, 6, 1, nullptr, 6},
+    {Clavamus, 3, 3, 1, effect::Knockout, 0},
+    {Clavamus, 5, 3.5f, 1, effect::Stun, 2.5f},
+    {Chaser, 2, 5.5f, 1, nullptr, 3.3f},
+    {Chaser, 3, 3, 5, effect::Slow, 3.3f},
+    {Chaser, 7, 2, 3, nullptr, 2},
+    {Bloodaxe, 2, 4, 1, effect::Knockout, 4},
+    {Bloodaxe, 5, 5, 1, effect::Stun, 0},
+    {Bloodaxe, 6, 2.5f, 1, nullptr, 0},
+    {Hoplomachus, 2, 5.5f, 1, nullptr, 3},
+    {Hoplomachus, 7, 2, 1, effect::Knockout, 0},
+    {Hoplomachus, 6, 2.5f, 1, nullptr, 0},
+};
+
+class HeroSkills : public testing::TestWithParam<Cast> {
+protected:
+    static ISkillActive& SkillOf(DynamicUnit& unit) {
+        return dynamic_cast<ISkillActive&>(*unit.FindSkill(GetParam().id));
+    }
+
+    static void Begin(Duel& duel) {
+        duel.Place(duel.rival, {0, 0, GetParam().distance}, -engine::worldForward);
+        duel.OnEveryClient(duel.hero, [](DynamicUnit& unit) { unit.UnlockAndInitSkill(GetParam().id); });
+        ISkillActive& skill = SkillOf(duel.Hero());
+        const float aim = std::clamp(GetParam().distance, skill.MinRange(), skill.Range());
+        ASSERT_TRUE(duel.Hero().DoSkill(&skill, {0, 0, aim}, true));
+    }
+};
+
+TEST_P(HeroSkills, MoveTheCasterAndAffectTheVictimAlikeOnBothClients) {
+    const Cast& cast = GetParam();
+    Duel duel({.type = cast.hero});
+    Begin(duel);
+    std::set<int> sawEffect;
+    for (int frame = 0; frame < 220; ++frame) {
+        duel.Wait(TestApp::frameSeconds);
+        for (const int client : duel.Clients()) {
+            if (cast.effect && duel.HasEffect(duel.rival, cast.effect, client)) sawEffect.insert(client);
+        }
+    }
+    EXPECT_EQ(sawEffect.size(), cast.effect ? 2u : 0u);
+
+    const ISkillActive& skill = SkillOf(duel.Hero());
+    const bool burns = cast.effect && std::string_view(cast.effect) == effect::Burn;
+    float damage = burns ? duel.Rival().BaseDamage() * skill.Value(ParseDataKeyConstants::BURN_PERCENT) : 0;
+    if (cast.blows > 0) {
+        damage =
+            static_cast<float>(cast.blows) * duel.Hero().Damage() * skill.Value(ParseDataKeyConstants::DAMAGE_PERCENT);
+    }
+    duel.ExpectEverywhere(
+        duel.rival, [](DynamicUnit& unit) { return unit.MaxHealth() - unit.Health(); }, damage, 1);
+    duel.ExpectEverywhere(
+        duel.hero, [](DynamicUnit& unit) { return unit.Position().z; }, cast.advance, 1);
+    EXPECT_TRUE(duel.Hero().CanMove() && duel.Hero().CanAttack());
+}
+
+TEST_P(HeroSkills, LeaveNothingBehindWhenTheCasterIsStunnedOrKilled) {
+    for (const float moment : {0.0f, 0.1f, 0.24f, 0.4f, 0.6f, 1.0f}) {
+        for (const bool isKilled : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (isKilled ? "killed" : "stunned") << " after " << moment);
+            Duel duel({.type = GetParam().hero});
+            const std::size_t listeners =
+                duel.Hero().OnTriggerAnimation.Count() + duel.Hero().OnCalculateTakeDamage.Count();
+            Begin(duel);
+            duel.Wait(moment);
+            if (isKilled) {
+                duel.Hero().SyncTakeDamage(1e5f, AttackType::Extra, nullptr);
+            } else {
+                duel.OnEveryClient(duel.hero, [](DynamicUnit& unit) {
+                    EffectPool::Play(effect::Stun, {nullptr, &unit, 1});
+                });
+            }
+            duel.Wait(0.8f);
+            duel.OnEveryClient(duel.hero, [&](DynamicUnit& unit) {
+                EXPECT_EQ(unit.OnTriggerAnimation.Count() + unit.OnCalculateTakeDamage.Count(), listeners);
+                EXPECT_FALSE(unit.IsMoving());
+                EXPECT_NEAR(unit.Position().y, 0, 0.01f);
+                EXPECT_FALSE(engine::GetScene().FindComponent<HitVolume>());
+            });
+            duel.Wait(0.6f);
+            EXPECT_EQ(duel.Hero().CanMove(), !isKilled);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, HeroSkills, testing::ValuesIn(casts), [](const auto& test) {
+    return engine::EnumName(test.param.hero) + std::to_string(test.param.id);
+});
+
+TEST(ArcherSkills, TheTrapBindsWhoeverStepsOnIt) {
+    Duel duel({.type = Sagittarius});
+    duel.OnEveryClient(duel.hero, [](DynamicUnit& unit) { unit.UnlockAndInitSkill(7); });
+    ASSERT_TRUE(duel.Hero().DoSkill(duel.Hero().GetSkillActive(2), {0, 0, 2}, true));
+    duel.Wait(2);
+    duel.Rival().DoMove({0, 0, -1});
+    duel.Wait(1);
+    for (const int client : duel.Clients()) EXPECT_TRUE(duel.HasEffect(duel.rival, effect::Binding, client));
+}
+
+TEST(ArcherSkills, TheTwoThatHeDoesNotCarryWorkOnceTheyAreAdded) {
+    for (const auto& [id, expected] : {std::pair{1, effect::Slow}, {3, effect::Silent}}) {
+        Duel duel({.type = Sagittarius});
+        duel.OnEveryClient(duel.hero, [id = id](DynamicUnit& unit) {
+            content::AddHeroSkill(unit, id).SetReference();
+            unit.unitSkill->SetReference();
+            unit.unitSkill->SetData(UnitTable::Get(Sagittarius).unitData.skillsData);
+            unit.UnlockAndInitSkill(id);
+        });
+        ASSERT_TRUE(duel.Hero().DoSkill(dynamic_cast<ISkillActive*>(duel.Hero().FindSkill(id)), {0, 0, 10}, true));
+        duel.Wait(1);
+        for (const int client : duel.Clients()) EXPECT_TRUE(duel.HasEffect(duel.rival, expected, client)) << expected;
+    }
+}
+
+}  // namespace
