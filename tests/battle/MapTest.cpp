@@ -70,4 +70,53 @@ TEST(Cover, ARoofFadesOnlyForTheLocalHero) {
     EXPECT_EQ(alphaWith(match.Hero(), {}), 1);
 }
 
+TEST(Cover, ARoofFadesForAHeroBehindItWithoutGivingAwayWhoIsInside) {
+    TestMatch match;
+    const ObjectFade& roof = FirstCover(FadeOjectType::Roof);
+    DynamicUnit& bot = match.Unit(match.Bots().front());
+    bot.Teleport(roof.transform.Position());
+    match.Hero().Teleport(roof.transform.TransformPoint({0, 0, 5}));
+    match.Wait(1);
+    EXPECT_LT(roof.objecToFade->material.color.a, 0.5f);
+    EXPECT_TRUE(bot.isHidden);
+
+    match.Hero().Teleport({});
+    match.Wait(1);
+    EXPECT_EQ(roof.objecToFade->material.shader, engine::Shader::Diffuse);
+}
+
+TEST_P(Maps, WaterSlowsAWaderAndGivesBackOnlyWhatItTook) {
+    TestMatch match({.storyStage = GetParam()});
+    DynamicUnit& hero = match.Hero();
+    const Vec3 start = hero.Position();
+    const std::vector<WaterController*> waters = engine::GetScene().FindComponents<WaterController>();
+    ASSERT_FALSE(waters.empty());
+    for (const WaterController* water : waters) {
+        const float speed = hero.MoveSpeed();
+        hero.Teleport(water->transform.Position());
+        match.Wait(0.2f);
+        EXPECT_TRUE(hero.IsStatus(StatusType::OnWater));
+        EXPECT_NEAR(hero.MoveSpeed(), speed - 0.2f * hero.BaseMoveSpeed(), 1e-4f);
+
+        hero.SetMoveSpeed(hero.MoveSpeed() + 1);
+        hero.Teleport(start);
+        match.Wait(0.2f);
+        EXPECT_FALSE(hero.IsStatus(StatusType::OnWater));
+        EXPECT_NEAR(hero.MoveSpeed(), speed + 1, 1e-4f);
+    }
+}
+
+// A leap or a teleport ends on the nearest ground, so a closed pocket would trap whoever lands in it.
+TEST_P(Maps, AllWalkableGroundIsConnected) {
+    constexpr float reach = 60;
+    TestMatch match({.storyStage = GetParam()});
+    const Vec3 hero = match.Hero().Position();
+    for (Vec3 point{-reach, 0, -reach}; point.z < reach; point.z += 0.5f) {
+        for (point.x = -reach; point.x < reach; point.x += 0.5f) {
+            if (!engine::IsWalkable(point)) continue;
+            ASSERT_TRUE(engine::AreConnected(hero, point)) << point.x << ", " << point.z;
+        }
+    }
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ void ObjectFade::OnTriggerEnter(engine::Collider& other) {
     TellArcher(*unit, true);
 
     if (unit->IsLocalHero()) {
-        SetMaterialTransparent();
+        if (!isPlayerBehind) SetMaterialTransparent();
         PlayerGoInGrass();
         isPlayerInside = true;
         if (enterSound) unit->PlaySound({enterSound});
@@ -46,7 +46,7 @@ void ObjectFade::OnTriggerExit(engine::Collider& other) {
     if (!unit || std::erase(unitsInGrass, engine::Ref<DynamicUnit>(unit)) == 0) return;
     TellArcher(*unit, false);
     if (unit->IsLocalHero()) {
-        SetMaterialOpaque();
+        if (!isPlayerBehind) SetMaterialOpaque();
         PlayerGoOutGrass();
         isPlayerInside = false;
     }
@@ -60,6 +60,16 @@ void ObjectFade::OnTriggerExit(engine::Collider& other) {
 }
 
 engine::Tween ObjectFade::FadeMat(float endValue, float time) { return objecToFade->TweenAlpha(endValue, time); }
+
+void ObjectFade::SetPlayerBehind(bool isBehind) {
+    isPlayerBehind = isBehind;
+    if (isPlayerInside) return;
+    if (isBehind) {
+        SetMaterialTransparent();
+    } else {
+        SetMaterialOpaque();
+    }
+}
 
 void ObjectFade::SetMaterialTransparent() {
     objecToFade->material.shader = engine::FindShader("Transparent/Diffuse");
@@ -88,4 +98,9 @@ void ObjectFade::PlayerGoOutGrass() {
     for (DynamicUnit* unit : unitsInGrass) {
         if (unit && !unit->IsLocalHero()) unit->FadeUnit(0, 0, false);
     }
+}
+
+void BlindSpot::Report(const engine::Collider& other, bool isInside) {
+    const DynamicUnit* unit = other.object.Get<DynamicUnit>();
+    if (unit && unit->IsLocalHero()) roof->SetPlayerBehind(isInside);
 }

@@ -29,6 +29,8 @@ public:
     std::shared_ptr<engine::AudioClip> enterSound;  // for the local hero
 
     engine::Tween FadeMat(float endValue, float time);
+    // While it stands between the camera and the local hero it is see-through too, but shows nobody inside.
+    void SetPlayerBehind(bool isBehind);
 
 private:
     void OnStart() override;
@@ -44,4 +46,16 @@ private:
     engine::Shader normalShader{};
     engine::Tween fade;
     bool isPlayerInside = false;
+    bool isPlayerBehind = false;
+};
+
+// A trigger volume on the ground that a roof covers, as the battle camera sees it.
+class BlindSpot final : public engine::Component {
+public:
+    engine::Ref<ObjectFade> roof;
+
+private:
+    void OnTriggerEnter(engine::Collider& other) override { Report(other, true); }
+    void OnTriggerExit(engine::Collider& other) override { Report(other, false); }
+    void Report(const engine::Collider& other, bool isInside);
 };

@@ -17,9 +17,9 @@ constexpr float doorHeight = 2.25f;
 constexpr float roofRise = 1.25f;
 
 void Clump(MeshBuilder& mesh, Color color, Dice& dice, Vec3 foot, float height) {
-    constexpr int blades = 5;
+    constexpr int blades = 4;
     const float turn = dice.Between(0, 360);
-    mesh.Paint(Shady(color, 0.6f), Sunlit(color, dice.Between(0.1f, 0.4f))).Sway(0.8f).Crease(180);
+    mesh.Paint(Shady(color, 0.45f), Sunlit(color, dice.Between(0.15f, 0.4f))).Glow(0.35f).Sway(0.8f).Crease(180);
     Blade(mesh, foot, foot + Vec3(0.05f, height, 0), 0.5f);
     for (int blade = 0; blade < blades; ++blade) {
         const Vec3 outward = OnGround(Turned({0, 1}, turn + 360.0f * blade / blades));

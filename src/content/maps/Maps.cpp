@@ -38,6 +38,7 @@ constexpr Stage stages[] = {
 constexpr float colliderHeight = 3;
 // A unit is in grass or water once its middle is, not as soon as its side touches.
 constexpr float unitRadius = 0.5f;
+constexpr float blindDepth = 4;  // of the ground that a house hides from the camera
 
 // The minimap's picture shows this far each way from the origin, and its window about a third of that.
 constexpr float pictureReach = 62;
@@ -127,6 +128,12 @@ void MakeRoof(Object& object, const Footprint& house) {
     fade.fadeTimeObject = 0.35f;
     fade.endFadeValueObject = 0.14f;
     fade.endFadeValueUnit = 1;
+
+    // It begins inside the back wall, so that the roof stays faded for a hero who leaves by that door.
+    const Footprint behind{{0, house.size.y / 2 + blindDepth / 2 - 0.2f}, {house.size.x, blindDepth}};
+    Object& blindSpot = AddOn(object, "Blind spot", behind);
+    AddTrigger(blindSpot, behind, unitRadius);
+    blindSpot.Add<BlindSpot>().roof = fade;
 }
 
 void AddWater(Object& root, const MapLayout& layout, const Footprint& shape) {

@@ -50,6 +50,10 @@ void Terrain::AddPath(const Path& track) {
 
 void Terrain::AddProp(const Placement& prop) {
     for (const Footprint& shape : prop.Solids()) solid.Add(shape);
+    if (prop.kind->trait == Trait::Decks) {
+        const Base& base = prop.kind->base;
+        solid.Add({prop.at, (base.size + Vec2(base.span, 2)) * prop.scale, prop.yaw});
+    }
     if (prop.kind->trait == Trait::Grows) turf.AddLine(prop.at, prop.at, 3.6f * prop.scale);
     if (prop.kind->trait == Trait::Shines) firelight.AddLine(prop.at, prop.at, prop.scale);
 }

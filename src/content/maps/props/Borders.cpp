@@ -42,9 +42,8 @@ void Pier(MeshBuilder& mesh, const Palette& palette, Vec3 at, float height) {
     Block(mesh, {1.15f, 0.22f, 1.25f}, at + Vec3(0, height, 0), 0.06f);
 }
 
-void Stands(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
-    constexpr float back = 0.7f + steps * stepDepth;
-    constexpr float top = 1 + steps * stepRise;
+// For the side nearest the camera, where the arcade would hide whoever stands by the wall.
+void OpenStands(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     mesh.Deformed(Fanned, [&] {
         Block(Weathered(mesh, palette.mosaic), {bayWidth, parapetHeight - 0.2f, 0.6f}, {0, 0, 0.4f});
         Block(Weathered(mesh, Shady(palette.stone, 0.15f)), {bayWidth, 0.35f, 0.8f}, {0, 0, 0.4f});
@@ -58,10 +57,18 @@ void Stands(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
             Block(mesh.Paint(palette.cloth), {0.9f, stepRise + 0.03f, stepDepth},
                   seat + Vec3(bayWidth / 2, -stepRise, -0.03f));
             for (int place = -2; place <= 2; ++place) {
-                if (dice.Fraction() < 0.7f)
+                if (dice.Fraction() < 0.6f)
                     Spectator(mesh, dice, seat + Vec3(place * 0.98f + dice.Between(-0.15f, 0.15f), 0, 0.1f));
             }
         }
+    });
+}
+
+void Stands(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
+    constexpr float back = 0.7f + steps * stepDepth;
+    constexpr float top = 1 + steps * stepRise;
+    OpenStands(mesh, palette, dice);
+    mesh.Deformed(Fanned, [&] {
         Block(Weathered(mesh, Shady(palette.stone, 0.1f)), {bayWidth, top, 1}, {0, 0, back + 0.5f});
         mesh.Mirrored([&] {
             Archway(Weathered(mesh, palette.stone), {bayWidth / 2, 2.4f, 0.7f}, 1.9f, 1.95f,
@@ -157,6 +164,7 @@ void Hedge(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
 }
 
 constexpr PropKind kinds[] = {
+    {"OpenStands", OpenStands, 5, Square(6.1f, 0.5f)},
     {"Stands", Stands, 6.7f, Square(6.1f, 0.5f)},
     {"Gate", Gate, 5.6f, Square(6.1f, 0.5f)},
     {"Arcade", Arcade, 4.2f, Square(4, 1.1f)},

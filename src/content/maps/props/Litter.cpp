@@ -54,10 +54,10 @@ void Mushrooms(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
 }
 
 void Stones(MeshBuilder& mesh, Color color, Dice& dice, float size) {
-    mesh.Paint(Shady(color, 0.15f), Sunlit(color, 0.1f)).Crease(0).Around(3, [&](int stone) {
-        const float radius = size * (1 - 0.28f * stone);
-        mesh.Cylinder({.radius = radius, .height = radius * 0.65f, .taper = 0.6f, .sides = 5},
-                      {{0, -0.02f, size * dice.Between(0.8f, 1.8f)}, {dice.Between(-12, 12), 0, 0}, {1.25f, 1, 1}});
+    mesh.Paint(Shady(color, 0.15f), Sunlit(color, 0.1f)).Crease(0).Around(2, [&](int stone) {
+        const float radius = size * (1 - 0.4f * stone);
+        mesh.Lathe({{{radius, 0}, {radius * 0.6f, radius * 0.65f}, {0, radius * 0.65f}}, 5},
+                   {{0, -0.02f, size * dice.Between(0.8f, 1.8f)}, {dice.Between(-12, 12), 0, 0}, {1.25f, 1, 1}});
     });
 }
 
@@ -75,7 +75,7 @@ void Flagstones(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
         const float radius = 0.45f - 0.1f * slab;
         mesh.Paint(Shady(color, 0.3f), color)
             .Crease(180)
-            .Cylinder({.radius = radius, .height = 0.04f, .taper = 0.88f, .sides = 5}, pose);
+            .Lathe({{{radius, 0}, {radius * 0.88f, 0.04f}, {0, 0.04f}}, 5}, pose);
     });
 }
 

@@ -63,9 +63,9 @@ void Frond(MeshBuilder& mesh, float length, float lift) {
     });
 }
 
-void Fronds(MeshBuilder& mesh, const Palette& palette, Dice& dice, Vec3 at, float length) {
+void Fronds(MeshBuilder& mesh, const Palette& palette, Dice& dice, Vec3 at, int count, float length) {
     mesh.Group({.at = at}, [&] {
-        mesh.Crease(0).Around(11, [&](int frond) {
+        mesh.Crease(0).Around(count, [&](int frond) {
             const bool isUpper = frond % 2 == 0;
             const Color color = isUpper ? Sunlit(palette.leaf, 0.15f) : Shady(palette.leaf, 0.15f);
             mesh.Paint(Shady(color, 0.15f), color).Sway(0.3f);
@@ -84,10 +84,10 @@ void Palm(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
         mesh.Cylinder({.radius = 0.27f - 0.1f * share, .height = height / joints + 0.05f, .taper = 1.3f, .sides = 6},
                       {{lean * share * share, height * share, 0}, {0, 0, -25 * lean * share}});
     }
-    Fronds(mesh, palette, dice, {lean, height, 0}, 1.9f);
+    Fronds(mesh, palette, dice, {lean, height, 0}, 11, 1.9f);
 }
 
-void Fern(MeshBuilder& mesh, const Palette& palette, Dice& dice) { Fronds(mesh, palette, dice, {0, 0.2f, 0}, 0.75f); }
+void Fern(MeshBuilder& mesh, const Palette& palette, Dice& dice) { Fronds(mesh, palette, dice, {0, 0.2f, 0}, 6, 0.7f); }
 
 void DeadTree(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     Weathered(mesh, Shady(palette.wood, 0.55f)).Crease(0);

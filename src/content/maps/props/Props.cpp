@@ -84,7 +84,7 @@ void GableRoof(MeshBuilder& mesh, const Palette& palette, Vec3 size, Vec3 at) {
     const int ribs = engine::RoundToInt(depth / 0.62f);
     const auto tiles = [&] {
         mesh.Paint(Sunlit(palette.stone));
-        mesh.Box({{slope, 0.22f, depth + 0.1f}}, {.at = {slope / 2, -0.04f, 0}});
+        mesh.Box({{slope, 0.22f, depth + 0.1f}}, {.at = {slope / 2, -0.1f, 0}});
         Dice dice(1);
         for (int course = 0; course < courses; ++course) {
             for (int rib = 0; rib < ribs; ++rib) {

@@ -26,7 +26,7 @@ constexpr Base Square(float width, float depth) { return {{width, depth}}; }
 constexpr Base Feet(float width, float depth, float span) { return {{width, depth}, false, span}; }
 
 // What a prop does to the ground about it.
-enum class Trait { None, Grows, Shines };
+enum class Trait { None, Grows, Shines, Decks };
 
 struct PropKind {
     std::string_view name;

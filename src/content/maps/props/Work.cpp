@@ -120,7 +120,7 @@ constexpr PropKind kinds[] = {
     {"Logs", Logs, 1.3f, Square(2.5f, 1.4f)},
     {"MineCart", MineCart, 1.5f, Square(1.9f, 1.3f)},
     {"Rails", Rails, 0.1f},
-    {"Bridge", Bridge, 1, Feet(0.3f, 4.8f, 4.2f)},
+    {"Bridge", Bridge, 1, Feet(0.3f, 4.8f, 4.2f), Trait::Decks},
     {"TrafficCone", TrafficCone, 0.7f},
 };
 
