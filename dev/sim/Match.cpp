@@ -61,6 +61,7 @@ void Match::Step() {
     server.Step(Client::frameSeconds);
     time += Client::frameSeconds;
     CompareClients();
+    MeasureTraffic();
 
     seats.remove_if([this](const Seat& seat) {
         const bool leaves = seat.leaveTime && time >= *seat.leaveTime;
@@ -93,6 +94,17 @@ void Match::PlanLeaving() {
         const auto [from, to] = random.Pick(leavingWindows);
         seat.leaveTime = time + random.Range(from, to);
     }
+}
+
+void Match::MeasureTraffic() {
+    constexpr double window = 10;                        // seconds
+    constexpr std::size_t headerBytes = 20 + 8 + 4 + 8;  // IP, UDP and ENet's two, were each message sent alone
+    if (time < windowStart + window) return;
+    const engine::MemoryNetwork::Traffic sent = server.Network().SentByListener();
+    const std::size_t total = sent.bytes + sent.messages * headerBytes;
+    const auto bytes = static_cast<double>(total - std::exchange(bytesSent, total));
+    report.kilobytesPerSecond = std::max(report.kilobytesPerSecond, bytes / options.players / window / 1000);
+    windowStart = time;
 }
 
 void Match::CompareClients() {

@@ -39,6 +39,7 @@ private:
     void PlanLeaving();
     void Retire(const Client& client);
     void CompareClients();
+    void MeasureTraffic();
     bool IsOver() const;
     void Conclude();
 
@@ -51,6 +52,8 @@ private:
     int lowestLevel = 0;
     int admitted = 0;
     double time = 0;
+    double windowStart = 0;     // of the traffic's measurement
+    std::size_t bytesSent = 0;  // by then
     double nextArrival = 0;
     bool isLeavingPlanned = false;
     std::optional<double> startTime;

@@ -25,6 +25,7 @@ std::string MatchReport::ToJson() const {
                     {"deaths_by_combat", deathsByCombat},
                     {"deaths_by_zone", deathsByZone},
                     {"frame_ms", Rounded(frameMilliseconds, 1000)},
+                    {"kb_per_second", Rounded(kilobytesPerSecond, 10)},
                     {"leavers", leavers},
                     {"warnings", warnings},
                     {"heroes", heroes},

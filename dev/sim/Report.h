@@ -14,7 +14,8 @@ struct MatchReport {
     int deathsByZone = 0;
     int leavers = 0;
     int warnings = 0;
-    double frameMilliseconds = 0;  // of the processor's time: the mean over the frames that a client played
+    double frameMilliseconds = 0;   // of the processor's time: the mean over the frames that a client played
+    double kilobytesPerSecond = 0;  // to one client, over the busiest ten seconds
     std::vector<std::string> violations;
 
     // Repeats are dropped, and so is whatever follows the first few.

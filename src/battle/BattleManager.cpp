@@ -9,7 +9,7 @@
 #include "core/EventDispatcher.h"
 #include "core/Log.h"
 #include "data/save/BaseRoamingData.h"
-#include "engine/runtime/Clock.h"
+#include "engine/runtime/App.h"
 #include "screens/loading/PanelLoadMap.h"
 #include "ui/effects/EaseUI.h"
 #include "ui/panels/UIMenuManager.h"
@@ -35,6 +35,7 @@ void BattleManager::Init() {
 }
 
 void BattleManager::OnDisable() {
+    engine::App::Current().onQuit.RemoveAll(this);
     BattleEventManager::Instance().OnUnitDead.RemoveAll(this);
     if (CanvasMainBattle* canvas = CanvasMainBattle::Instance()) canvas->onStartBattle.RemoveAll(this);
 }
@@ -78,7 +79,6 @@ void BattleManager::Victory() {
         hero->StopMoveAll();
         hero->SetAnimation(AnimationType::VICTORY);
     }
-    // Last, so that a save that fails cannot hold back the result.
     BaseRoamingData& save = BaseRoamingData::Instance();
     save.GetStoryRoamingData().nodeUnlockeds.push_back(ConstantCurrentLevel::Instance().currentLevelId);
     save.SaveData();
@@ -100,10 +100,13 @@ void BattleManager::End(bool hasWon) {
         camera->followRig->deadZoneHeight = 0;
     }
     StartRoutine(IEMoveEffect(closeView, closeView, closeViewSeconds, [this] { ShowResult(); }));
+    // The popup pays the rewards, which a player who closes the game before it shows has earned all the same.
+    engine::App::Current().onQuit.Add(this, &BattleManager::ShowResult);
     if (zone) zone->StopAllRoutines();
 }
 
 void BattleManager::ShowResult() {
+    engine::App::Current().onQuit.RemoveAll(this);
     if (UIMenuManager* panels = UIMenuManager::Instance()) {
         panels->ShowPanel(isVictory ? PanelType::POPUP_VICTORY : PanelType::POPUP_DEFEAT);
     }

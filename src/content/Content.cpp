@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "combat/growth/GrowthTable.h"
 #include "content/battle/Battle.h"
 #include "content/combat/Combat.h"
 #include "content/heroes/Figure.h"
@@ -8,6 +9,9 @@
 #include "content/menu/Menu.h"
 #include "content/menu/MetaScreens.h"
 #include "content/units/Units.h"
+#include "data/tables/RewardTables.h"
+#include "data/tables/UnitTables.h"
+#include "engine/localization/Localization.h"
 #include "engine/runtime/Resources.h"
 
 namespace content {
@@ -21,6 +25,22 @@ void RegisterContent(engine::Resources& resources) {
     RegisterCombat(resources);
     RegisterMaps(resources);
     RegisterBattle(resources);
+}
+
+void LoadAllData() {
+    for (int hero = 0; hero < HeroCount; ++hero) UnitTable::Get(static_cast<UnitType>(hero));
+    UnitUpgradeTable::Get();
+    EquipmentTable::Get();
+    PassiveSkillTable::Get();
+    BoostSkillData::Get();
+    GrowthTable::Get();
+    StoreTable::Get();
+    StoryTable::Get();
+    RankProcessTable::Get();
+    DailyQuestTable::Get();
+    BattleRewardTable::Get();
+    LoadMapLayouts();
+    engine::Localization::Get().Terms();
 }
 
 }  // namespace content

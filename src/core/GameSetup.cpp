@@ -21,11 +21,13 @@
 #include "services/GameLocalize.h"
 #include "services/ads/AdsManager.h"
 #include "ui/message/PopupMessageData.h"
+#include "ui/panels/UIMenuManager.h"
 
 namespace {
 
 constexpr int FrameRateCap = 40;
 constexpr float SecondsUntilSettled = 2;  // by then the loading cover has lifted and the first screen is up
+constexpr float SecondsBetweenSaveChecks = 1;
 constexpr std::array GemPacks = {"gem_pack_099",  "gem_pack_499",  "gem_pack_999",
                                  "gem_pack_1999", "gem_pack_4999", "gem_pack_9999"};
 
@@ -33,11 +35,17 @@ void HideLoadingCover() {
     if (PanelLoadingSmall* cover = PanelLoadingSmall::Instance()) cover->Hide();
 }
 
+// In the order of SaveProblem.
+constexpr std::array SaveProblemTerms = {"ui/save_damaged", "ui/save_unreadable", "ui/save_unwritable"};
+
+// Never in a match, nor in the place of another message.
 void TellSaveProblem() {
-    const std::optional<SaveProblem> problem = BaseRoamingData::TakeProblem();
-    if (problem)
-        ShowInfoMessage(
-            GameLocalize::GetText(problem == SaveProblem::Damaged ? "ui/save_damaged" : "ui/save_unreadable"));
+    const UIMenuManager* panels = UIMenuManager::Instance();
+    if (!panels || engine::GetScene().Name() != NameConstants::Menu) return;
+    if (const engine::Object* message = panels->GetPanel(PanelType::POPUP_MESSAGE); message && message->IsActive())
+        return;
+    if (const std::optional<SaveProblem> problem = BaseRoamingData::TakeProblem())
+        ShowInfoMessage(GameLocalize::GetText(SaveProblemTerms.at(static_cast<std::size_t>(*problem))));
 }
 
 }  // namespace
@@ -71,7 +79,10 @@ void GameSetup::OnEnable() {
     engine::GetSignInProvider().onLoginSucceeded.Add(this, &GameSetup::HandleUserLoginSucceeded);
 }
 
-void GameSetup::OnDisable() { engine::GetSignInProvider().onLoginSucceeded.RemoveAll(this); }
+void GameSetup::OnDisable() {
+    engine::GetSignInProvider().onLoginSucceeded.RemoveAll(this);
+    BaseRoamingData::RetryFailedSave();
+}
 
 void GameSetup::OnStart() { StartRoutine(IEStart()); }
 
@@ -81,7 +92,11 @@ engine::Routine GameSetup::IEStart() {
     GraphicUtility::SetGraphicResolution(GraphicSetingType::LOW);
     QuestManager::Instance().Init();
     co_await WaitUtils::Wait(SecondsUntilSettled);
-    if (engine::GetScene().Name() == NameConstants::Menu) TellSaveProblem();
+    while (true) {
+        BaseRoamingData::RetryFailedSave();
+        TellSaveProblem();
+        co_await WaitUtils::Wait(SecondsBetweenSaveChecks);
+    }
 }
 
 void GameSetup::OnFrame() {
@@ -127,7 +142,6 @@ int GameSetup::GetQuantity(const engine::Product& product) {
 }
 
 void GameSetup::HandlePurchaseCompleted(const engine::Product& product) {
-    // First, so that a save that fails cannot leave the cover over the screen.
     HideLoadingCover();
     if (Contains(GemPacks, product.id)) {
         HandlePurchaseCompletedGem(product);

@@ -171,10 +171,14 @@ TEST_F(SaveFile, ADamagedFileThatCannotBeMovedIsNotWrittenOver) {
     EXPECT_EQ(app.TakeErrors("BaseUserData.json"), 2);
 }
 
-TEST_F(SaveFile, AFailedWriteReachesTheCaller) {
+TEST_F(SaveFile, AFailedWriteIsReportedOnceAndNotAsASuccess) {
     app.memory->failWrites = true;
-    EXPECT_THROW(Save().SaveData(), std::runtime_error);
+    Save().SaveData();
+    BaseRoamingData::RetryFailedSave();
     EXPECT_EQ(app.CountLogged("is Saved!"), 0);
+    EXPECT_EQ(app.TakeErrors("No space left"), 1);
+    EXPECT_EQ(BaseRoamingData::TakeProblem(), SaveProblem::Unwritable);
+    EXPECT_EQ(BaseRoamingData::TakeProblem(), std::nullopt);
 }
 
 TEST_F(SaveFile, ChangesSavedTogetherMakeOneWriteOrNone) {

@@ -4,6 +4,7 @@
 
 #include "apps/launch/CommandLine.h"
 #include "apps/launch/Launch.h"
+#include "content/Content.h"
 #include "engine/device/Display.h"
 #include "engine/device/SoundOutput.h"
 #include "engine/device/Window.h"
@@ -17,6 +18,7 @@ int Play(GameOptions options) {
     engine::Window window({.title = "Harena", .size = options.size, .fullscreen = options.fullscreen});
     const std::unique_ptr<engine::App> app = CreateGame(options, {.seed = std::random_device()()});
     if (options.language.empty()) engine::Localization::Get().FollowLocale(engine::SystemLocale());
+    content::LoadAllData();
     engine::Display display(*app);
     engine::SoundOutput sound;
 

@@ -12,6 +12,7 @@
 #include "engine/rooms/client/RoomClient.h"
 #include "engine/runtime/Preferences.h"
 #include "screens/loading/PanelLoading.h"
+#include "services/GameLocalize.h"
 #include "ui/message/PopupMessageData.h"
 #include "ui/panels/UIMenuManager.h"
 #include "units/UnitManager.h"
@@ -47,6 +48,17 @@ void ShowFailure(std::string title) {
                                        .ButtonCap = "OK",
                                        .onClickClose = [] { UIMenuManager::Instance()->CloseTopPanel(); },
                                        .onClosemgs = ReturnToMenu});
+}
+
+// A second line for the causes that no check of the player's own connection would find.
+std::string ReasonLine(engine::DisconnectCause cause) {
+    using enum engine::DisconnectCause;
+    switch (cause) {
+        case ServerFull:
+        case TooManyConnections: return "\n" + GameLocalize::GetText("ui/server_full");
+        case OtherProtocol: return "\n" + GameLocalize::GetText("ui/server_other_version");
+        default: return {};
+    }
 }
 
 }  // namespace
@@ -207,7 +219,8 @@ void NetworkManager::OnDisconnected(engine::DisconnectCause cause) {
     EventDispatcherExtension::PostEvent(this, EventID::BattleDisconnect);
     if (cause == engine::DisconnectCause::ByClient) return;
 
-    ShowFailure("Check your internet connection!");
+    Log::Warning("[Network] Disconnected: ", engine::Describe(cause));
+    ShowFailure("Check your internet connection!" + ReasonLine(cause));
     const UIMenuManager* panels = UIMenuManager::Instance();
     if (engine::Object* defeat = panels ? panels->GetPanel(PanelType::POPUP_DEFEAT) : nullptr) defeat->SetActive(false);
 }

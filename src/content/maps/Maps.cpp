@@ -197,6 +197,10 @@ void RegisterMaps(engine::Resources& resources) {
     }
 }
 
+void LoadMapLayouts() {
+    for (const Stage& stage : stages) MapLayout::Load(stage.layout);
+}
+
 engine::Sprite StagePicture(int stage) {
     const auto* found = std::ranges::find(stages, stage, &Stage::id);
     if (found == std::end(stages)) return {};

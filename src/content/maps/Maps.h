@@ -12,6 +12,8 @@ namespace content {
 
 // The arenas, as "StoryLevels/BattleRoyal_<stage>". Each brings its own light, scenery and walkable ground.
 void RegisterMaps(engine::Resources& resources);
+// Throws a DataError for one that is missing or wrong.
+void LoadMapLayouts();
 
 // The menu's backdrop: an arena with its own light, for a camera that looks along +z at a hero standing on `parent`'s
 // origin. That is the top of the plinth, which is part of it. It is full for a camera 4 to 12 units away, at any

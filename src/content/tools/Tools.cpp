@@ -26,7 +26,7 @@ Object& AddCanvas(const char* name) {
 
 // A hidden panel. Returns its grid, whose parent it is.
 Object& AddButtonGrid(Object& root) {
-    Object& panel = Panel(root, Center(0, 0, 1560, 580), Surface::Glass).object;
+    Object& panel = Panel(root, Center(0, -70, 1560, 580), Surface::Glass).object;
     panel.SetActive(false);
     return Grid(panel, Fill(20), columns, 14).object;
 }
@@ -62,7 +62,7 @@ void AddCheats() {
     };
     for (const auto& [caption, cheat] : buttons) AddTool(grid, caption).onClick.Add(&cheats, cheat);
 
-    const ButtonParts toggle = TextButton(root, "Cheats", Top(-110, 140, 200, 90), "Cheats", Tone::Violet);
+    const ButtonParts toggle = TextButton(root, "Cheats", Top(-110, 214, 200, 90), "Cheats", Tone::Violet);
     toggle.button.onClick.Add(&cheats, &CheatUI::OnClickCheatBtn);
     cheats.buttonGo = toggle.object;
 }
@@ -123,9 +123,9 @@ void AddBattleTestPanel() {
     for (int type = 0; type < HeroCount; ++type) {
         panel.heroButtons.emplace_back(AddTool(grid, engine::EnumName(static_cast<UnitType>(type)), Tone::Green));
     }
-    panel.autoAddGo = Tag(root, Top(280, 160, 120, 50), "AUTO").object;
+    panel.autoAddGo = Tag(root, Top(280, 234, 120, 50), "AUTO").object;
     panel.autoAddGo->SetActive(false);
-    panel.buttonTest = TextButton(root, "Test", Top(110, 140, 200, 90), "Test", Tone::Violet).button;
+    panel.buttonTest = TextButton(root, "Test", Top(110, 214, 200, 90), "Test", Tone::Violet).button;
     panel.buttonTest->object.SetActive(false);
 }
 

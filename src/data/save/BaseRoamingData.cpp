@@ -1,5 +1,6 @@
 #include "data/save/BaseRoamingData.h"
 
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -14,11 +15,13 @@ namespace {
 struct SaveState {
     bool dataLoaded = false;  // until then a write could replace progress that we have not seen
     int openChanges = 0;      // calls of SaveTogether under way
-    std::optional<SaveProblem> problem;
-    std::optional<SaveProblem> problemTold;
+    bool hasWriteFailed = false;
+    std::map<SaveProblem, bool> isProblemTold;
 };
 
 SaveState& State() { return engine::Slot<SaveState>(); }
+
+void Report(SaveProblem problem) { State().isProblemTold.try_emplace(problem, false); }
 
 // Holds back saves while it lives.
 class OpenChange {
@@ -34,7 +37,7 @@ private:
 
 std::shared_ptr<BaseRoamingData> ReportUnreadable(const std::string& reason) {
     Log::Error("[Data] Cannot load ", BaseRoamingData::UserDataPath(), ": ", reason);
-    State().problem = SaveProblem::Unreadable;
+    Report(SaveProblem::Unreadable);
     return nullptr;
 }
 
@@ -48,7 +51,7 @@ std::shared_ptr<BaseRoamingData> MoveAsideAndStartAfresh(const std::string& reas
         return ReportUnreadable(moved.error);
 
     Log::Error("[Data] The save is damaged and was kept as ", files.PathOf(newName), ": ", reason);
-    State().problem = SaveProblem::Damaged;
+    Report(SaveProblem::Damaged);
     return BaseRoamingData::CreatePlayerData();
 }
 
@@ -70,10 +73,19 @@ void BaseRoamingData::SaveData() {
         return;
     }
     const std::string text = SaveFormat::Write(root);
-    if (const engine::FileResult written = engine::GetFiles().Replace(FileName, text); !written) {
-        throw std::runtime_error("Cannot write " + UserDataPath() + ": " + written.error);
+    const engine::FileResult written = engine::GetFiles().Replace(FileName, text);
+    const bool hadFailed = std::exchange(State().hasWriteFailed, !written);
+    if (written) {
+        State().isProblemTold.erase(SaveProblem::Unwritable);
+        Log::Info("<b>Local PlayerRoammingData is Saved!</b>\n", text);
+    } else if (!hadFailed) {
+        Report(SaveProblem::Unwritable);
+        Log::Error("[Data] Cannot write ", UserDataPath(), ": ", written.error);
     }
-    Log::Info("<b>Local PlayerRoammingData is Saved!</b>\n", text);
+}
+
+void BaseRoamingData::RetryFailedSave() {
+    if (State().hasWriteFailed) Instance().SaveData();
 }
 
 void BaseRoamingData::SaveTogether(const std::function<void()>& change) {
@@ -117,8 +129,10 @@ std::shared_ptr<BaseRoamingData> BaseRoamingData::LoadOrCreateUserData() {
 }
 
 std::optional<SaveProblem> BaseRoamingData::TakeProblem() {
-    SaveState& state = State();
-    return std::exchange(state.problemTold, state.problem) == state.problem ? std::nullopt : state.problem;
+    for (auto& [problem, isTold] : State().isProblemTold) {
+        if (!std::exchange(isTold, true)) return problem;
+    }
+    return std::nullopt;
 }
 
 void BaseRoamingData::ClearData() {

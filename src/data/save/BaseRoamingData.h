@@ -9,10 +9,11 @@
 #include "data/save/ProgressRoamingData.h"
 #include "data/save/UnitRoamingData.h"
 
-// Why the player's progress did not load.
+// Why the player's progress did not load, or is not being saved.
 enum class SaveProblem {
     Damaged,     // the file has been moved aside, and the game starts afresh
     Unreadable,  // the file is left alone, so nothing can be saved
+    Unwritable,  // the folder is full or read-only: the progress waits in memory
 };
 
 // The player's whole progress: read from one file when it is first asked for, and replaced atomically at each save.
@@ -31,6 +32,7 @@ public:
     DailyQuestRoamingData& GetDailyQuestRoamingData() { return OnDemand(dailyQuestRoamingData); }
     RankProcessRoamingData& GetRankProcessRoamingData() { return OnDemand(rankProcessRoamingData); }
 
+    // A write that fails does not stop the caller: it becomes a problem to tell, and is left to RetryFailedSave.
     void SaveData() override;
     void RefreshData() override;
 
@@ -38,6 +40,9 @@ public:
     // The disk thus gets all of an exchange or a match result, or none of it. Calls may nest.
     //     BaseRoamingData::SaveTogether([&] { AddSpentData(price, ...); AddData(reward, ...); });
     static void SaveTogether(const std::function<void()>& change);
+
+    // Does nothing unless the latest write failed.
+    static void RetryFailedSave();
 
     // Loads the file unless that has succeeded before.
     static void CheckAndLoadData();
@@ -47,7 +52,7 @@ public:
     // Null when it cannot be read.
     static std::shared_ptr<BaseRoamingData> LoadOrCreateUserData();
     static std::shared_ptr<BaseRoamingData> CreatePlayerData() { return std::make_shared<BaseRoamingData>(); }
-    // What went wrong while loading, to tell the player. Each problem is handed out once.
+    // What went wrong with the file, to tell the player. Each problem is handed out once.
     static std::optional<SaveProblem> TakeProblem();
 
     // Wipes the preferences and the progress, and saves the empty root.

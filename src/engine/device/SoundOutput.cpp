@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <span>
 
@@ -26,6 +28,18 @@ void Limit(void*, Uint8* stream, int byteCount) {
 
 Uint8 PanLevel(float level) { return static_cast<Uint8>(RoundToInt(level * 255)); }
 
+// Where there is no sound card, the system's sound library fills the terminal with complaints of its own.
+bool OpenDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    const bool isOpen = Mix_OpenAudioDevice(soundSampleRate, AUDIO_F32SYS, speakerCount, bufferFrames, nullptr, 0) == 0;
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return isOpen;
+}
+
 }  // namespace
 
 struct SoundOutput::Samples {
@@ -34,7 +48,7 @@ struct SoundOutput::Samples {
 };
 
 SoundOutput::SoundOutput() {
-    open = Mix_OpenAudioDevice(soundSampleRate, AUDIO_F32SYS, speakerCount, bufferFrames, nullptr, 0) == 0;
+    open = OpenDeviceQuietly();
     if (!open) {
         LogInfo(std::string("Playing without sound: ") + Mix_GetError());
         return;

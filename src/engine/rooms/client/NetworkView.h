@@ -72,6 +72,8 @@ public:
     void Call(std::string name, CallTarget target, const Arguments&... arguments) {
         Send(std::move(name), target, Pack(arguments...));
     }
+    // The same with the arguments packed already.
+    void Send(std::string name, CallTarget target, NetValues arguments);
 
     // Has calls of that name go to the member function, if their arguments are of exactly its parameter types (see
     // Unpack). A name can have several receivers: the first that fits gets the call, also on an inactive object. A call
@@ -100,7 +102,6 @@ private:
         std::function<bool(const NetValues&)> deliver;  // false if the arguments do not fit
     };
 
-    void Send(std::string name, CallTarget target, NetValues arguments);
     void Deliver(const std::string& name, const NetValues& arguments, PlayerId from, bool isFromController);
     std::vector<NetValues> WriteStream();
     void ReadStream(const std::vector<NetValues>& sections, const StreamInfo& info);
