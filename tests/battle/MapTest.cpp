@@ -1,7 +1,10 @@
+#include "battle/map/LevelLoadoutManager.h"
 #include "battle/map/MapController.h"
+#include "battle/map/MiniMap.h"
 #include "battle/map/ObjectFade.h"
 #include "battle/map/WaterController.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/gui/Image.h"
 #include "engine/navigation/NavMesh.h"
 #include "support/TestMatch.h"
 #include "units/UnitManager.h"
@@ -35,6 +38,27 @@ TEST_P(Maps, EveryPointCanBeReachedAndEveryStartIsDryAndSafe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Maps, testing::Values(0, 1, 2, 3, 21));
+
+TEST(LevelLoadout, AStageWithoutAMapLoadsNothing) {
+    TestMatch match;
+    LevelLoadoutManager& loader = *LevelLoadoutManager::Instance();
+    const engine::Object* loaded = loader.levelGO;
+    EXPECT_EQ(loader.LoadLevel(4), nullptr);
+    EXPECT_EQ(loader.levelGO.Get(), loaded);
+}
+
+TEST(MiniMap, KeepsTheHerosPlaceUnderTheIcon) {
+    TestMatch match;
+    const MiniMap& miniMap = *engine::GetScene().FindComponent<MiniMap>();
+    const float scale = miniMap.posUILeft.x / miniMap.posLocalRight.x;
+    for (const Vec3& place : {Vec3{25, 0, 0}, Vec3{0, 0, -25}}) {
+        match.Hero().Teleport(place);
+        match.Wait(0.3f);
+        const engine::Vec2 shift = engine::RectOf(miniMap.map->object).AnchoredPosition();
+        EXPECT_NEAR(shift.x, -match.Hero().Position().x * scale, 0.01f);
+        EXPECT_NEAR(shift.y, -match.Hero().Position().z * scale, 0.01f);
+    }
+}
 
 ObjectFade& FirstCover(FadeOjectType type) {
     const std::vector<ObjectFade*> covers = engine::GetScene().FindComponents<ObjectFade>();
