@@ -10,6 +10,7 @@ uniform mat4 joints[JOINTS];
 uniform vec4 materialColor;
 uniform float rimStrength;
 uniform float outlineWidth;
+uniform float setBack;  // along the line of sight, so that only its depth changes
 
 out vec4 paint;
 out vec3 place;
@@ -42,8 +43,7 @@ void main() {
     facing /= max(length(facing), 1e-12);
 
 #ifdef OUTLINE
-    // Set back a little, so that lines run round the figure and its limbs but not along every seam.
-    gl_Position = worldToClip * vec4(world + normalize(world - eye.xyz) * 0.05, 1.0);
+    gl_Position = worldToClip * vec4(world + normalize(world - eye.xyz) * setBack, 1.0);
     vec2 outward = (worldToClip * vec4(facing, 0.0)).xy * vec2(toSun.w, 1.0);
     outward /= max(length(outward), 1e-4);
     gl_Position.xy += outward * vec2(2.0 / toSun.w, 2.0) * outlineWidth * gl_Position.w;

@@ -19,8 +19,9 @@ public:
 
     // Set by the scene.
     std::vector<UnitDifficultData> unitDifficultDatas;
-    bool isSpawnTest = false;                 // one bot for each preset, whatever the room lacks
-    engine::Ref<engine::Object> aiContainer;  // the parent of every bot
+    bool isSpawnTest = false;                    // one bot for each preset, whatever the room lacks
+    engine::Color playerSilhouette{0, 0, 0, 0};  // in which the local hero shows behind trees and walls
+    engine::Ref<engine::Object> aiContainer;     // the parent of every bot
 
     Points spawnPosition;  // the map's hero points, shuffled
     Points aiSpawnPosition;

@@ -12,6 +12,7 @@
 #include "core/GameSetup.h"
 #include "data/DataUtility.h"
 #include "data/save/BaseRoamingData.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/rooms/client/RoomClient.h"
 #include "units/DynamicUnit.h"
 #include "units/UnitManager.h"
@@ -91,6 +92,7 @@ void UnitManager::SpawnPlayer(engine::Vec3 pos) {
     masterClientLevel = data.Level();
     player = spawned->Require<DynamicUnit>();
     player->SetUpOwned(data, BaseRoamingData::Instance().GetSettingRoammingData().userName);
+    spawned->Require<engine::Outline>().silhouette = playerSilhouette;
     BattleEventManager::InvokeOnUnitSpawn(*player);
 }
 

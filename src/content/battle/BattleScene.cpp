@@ -44,6 +44,7 @@ UnitDifficultData ReadPreset(const engine::Json& row) {
 
 void AddUnitManager() {
     auto& units = CreateObject("Units").Add<UnitManager>();
+    units.playerSilhouette = engine::Color::Hex(0xD8F6FF, 0.75f);
     units.aiContainer = units.object.AddChild("Bots");
     const engine::Json table = engine::Json::Load("BattleData/BotPresets.json");
     for (const engine::Json& row : table["presets"].Items()) units.unitDifficultDatas.push_back(ReadPreset(row));

@@ -12,6 +12,10 @@ namespace {
 constexpr int imageUnit = 0;
 constexpr int shadowUnit = 1;
 constexpr float tintEdgeWidth = 0.5f;
+// So that lines run round a figure and its limbs, but not along every seam.
+constexpr float outlineSetBack = 0.05f;
+// So that neither a figure's own limbs nor the ground at its feet count as hiding it.
+constexpr float silhouetteSetBack = -1.3f;
 
 // The Scene block of assets/shaders/scene.glsl.
 struct SceneUniforms {
@@ -104,6 +108,7 @@ void SceneRenderer::Draw(const DrawList& list, DrawStats& stats) {
     DrawPass(list, Pass::Opaque, stats);
     DrawPass(list, Pass::Water, stats);
     DrawShadows(list, stats);
+    DrawSilhouettes(list, stats);
     DrawSprites(list.decals, list.view, stats);
     DrawPass(list, Pass::FadedFigures, stats);
     DrawPass(list, Pass::Blended, stats);
@@ -171,6 +176,7 @@ void SceneRenderer::DrawOutline(const MeshDraw& draw, DrawStats& stats) {
     GlProgram& program = UseProgram(outlineShader, draw);
     program.Set("materialColor", draw.outlineColor);
     program.Set("outlineWidth", draw.outlineWidth);
+    program.Set("setBack", outlineSetBack);
     glCullFace(GL_FRONT);
     Cached(hulls, draw.mesh, UploadHull).Draw(stats);
     glCullFace(GL_BACK);
@@ -192,6 +198,25 @@ void SceneRenderer::DrawShadows(const DrawList& list, DrawStats& stats) {
     }
     glDisable(GL_STENCIL_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// After the shadows, whose blending and depth mask it keeps, and whose stencil bit it leaves alone.
+void SceneRenderer::DrawSilhouettes(const DrawList& list, DrawStats& stats) {
+    constexpr int painted = 2;
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, painted, painted);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glDepthFunc(GL_GREATER);
+    for (const MeshDraw& draw : list.meshes) {
+        if (draw.silhouetteColor.a <= 0) continue;
+        GlProgram& program = UseProgram(outlineShader, draw);
+        program.Set("materialColor", draw.silhouetteColor);
+        program.Set("outlineWidth", 0.0f);
+        program.Set("setBack", silhouetteSetBack);
+        Cached(hulls, draw.mesh, UploadHull).Draw(stats);
+    }
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void SceneRenderer::DrawSprites(const SpriteBatch& batch, const View& view, DrawStats& stats) {

@@ -35,6 +35,7 @@ private:
     void DrawMesh(const MeshDraw& draw, DrawStats& stats);
     void DrawOutline(const MeshDraw& draw, DrawStats& stats);
     void DrawShadows(const DrawList& list, DrawStats& stats);
+    void DrawSilhouettes(const DrawList& list, DrawStats& stats);
     void DrawSprites(const SpriteBatch& batch, const View& view, DrawStats& stats);
     GlProgram& UseProgram(const ShaderVariant& shader, const MeshDraw& draw);
     const GlTexture& Uploaded(const std::shared_ptr<const Texture>& texture);

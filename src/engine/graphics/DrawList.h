@@ -32,7 +32,8 @@ struct MeshDraw {
     std::vector<Mat4> joints{Mat4(1)};  // to world space; one for a rigid mesh
     Shader shader = Shader::Diffuse;
     Vec4 color{1};
-    Vec4 flash{0};  // alpha is how much of the lit colour it replaces
+    Vec4 flash{0};            // alpha is how much of the lit colour it replaces
+    Vec4 silhouetteColor{0};  // painted where other things hide it
     Vec4 outlineColor{0};
     float outlineWidth = 0;    // as a fraction of the view's height
     bool castsShadow = false;  // of its outlined parts, on the plane y = 0

@@ -25,6 +25,7 @@ bool IsSwitchedOn(const Object& joint, const Object& figure) {
 
 void AddOutline(MeshDraw& draw, const Outline& outline, float magnification) {
     if (!outline.IsEnabled() || (draw.shader != Shader::Diffuse && draw.shader != Shader::Transparent)) return;
+    draw.silhouetteColor = Rgba(outline.silhouette);
     draw.outlineColor = Rgba(outline.color.WithAlpha(outline.color.a * draw.color.a));
     draw.outlineWidth = std::clamp(outline.width * magnification, thinnestOutline, boldestOutline);
 }

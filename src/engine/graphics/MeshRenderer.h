@@ -60,7 +60,8 @@ inline constexpr Color outlineInk = Color::Hex(0x241A2E);
 class Outline final : public Component {
 public:
     Color color = outlineInk;
-    float width = 0.035f;  // in the mesh's units; on the screen it stays between a thin and a bold pen's
+    float width = 0.035f;          // in the mesh's units; on the screen it stays between a thin and a bold pen's
+    Color silhouette{0, 0, 0, 0};  // in which the figure shows through whatever hides it
 };
 
 // The texture of that name, painted now if this App has none yet. Null for an empty source.
