@@ -64,7 +64,8 @@ bool DynamicUnit::PlayBoostItem(ISkillBoost& skill, Vec3 point) {
     skill.unit = this;
     skill.PlaySkill(point);
     auto& held = unitSkill->currentSkillsBoost;
-    if (const auto used = std::ranges::find(held, engine::Ref<ISkillBoost>(skill)); used != held.end()) held.erase(used);
+    if (const auto used = std::ranges::find(held, engine::Ref<ISkillBoost>(skill)); used != held.end())
+        held.erase(used);
     OnBoostSkill.Raise(*this, skill, point);
     return true;
 }

@@ -74,7 +74,8 @@ void DynamicUnit::RemoveAllEffect() {
 }
 
 void DynamicUnit::RemoveAllStatus() {
-    for (const StatusType status : {StatusType::Stun, StatusType::Silent, StatusType::Knockout}) SetStatus(status, false);
+    for (const StatusType status : {StatusType::Stun, StatusType::Silent, StatusType::Knockout})
+        SetStatus(status, false);
 }
 
 void DynamicUnit::UpdateInZone() {
@@ -89,7 +90,9 @@ void DynamicUnit::UpdateInZone() {
 }
 
 // Null once the pool may have given the effect to someone else.
-BurnEffect* DynamicUnit::ZoneBurn() const { return burnEffect && burnEffect->Victim() == this ? burnEffect.Get() : nullptr; }
+BurnEffect* DynamicUnit::ZoneBurn() const {
+    return burnEffect && burnEffect->Victim() == this ? burnEffect.Get() : nullptr;
+}
 
 // One burn lasts for the whole stay outside, so that its ticks keep their pace whatever the frame rate. Its strength
 // is set again at each check, since the maximum health and the controller can change.

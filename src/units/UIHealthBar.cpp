@@ -80,7 +80,8 @@ void UIHealthBar::ShowEffectTextPassive(const ISkill& skill) {
 
 void UIHealthBar::EffectTextLevelUp() {
     const auto linger = [this] {
-        floatingText = StartRoutine(EffectUIManager::Instance().IEDelayHide(timeWaitLevelup, [this] { HideFloatingText(); }));
+        floatingText =
+            StartRoutine(EffectUIManager::Instance().IEDelayHide(timeWaitLevelup, [this] { HideFloatingText(); }));
     };
     floatingText.Stop();
     floatingText = StartRoutine(

@@ -29,7 +29,9 @@ DynamicUnit* UnitNetwork::GetUnitByViewId(int viewId) {
     return view ? view->object.Get<DynamicUnit>() : nullptr;
 }
 
-engine::Bytes UnitNetwork::PackVector(Vec3 vector) { return DataUtility::ObjectToByteArray({vector.x, vector.y, vector.z}); }
+engine::Bytes UnitNetwork::PackVector(Vec3 vector) {
+    return DataUtility::ObjectToByteArray({vector.x, vector.y, vector.z});
+}
 
 template <class... Arguments>
 void UnitNetwork::Send(const char* name, CallTarget target, const Arguments&... arguments) {
@@ -59,7 +61,9 @@ void UnitNetwork::SyncSpawnAttackObject(int skillID, Vec3 dir) {
     Send("SpawnAttackObject", CallTarget::Others, skillID, PackVector(dir));
 }
 
-void UnitNetwork::SyncBoostSkill(int skillID) { Send("RpcSyncBoostSkill", CallTarget::Others, skillID, View().ViewID()); }
+void UnitNetwork::SyncBoostSkill(int skillID) {
+    Send("RpcSyncBoostSkill", CallTarget::Others, skillID, View().ViewID());
+}
 
 void UnitNetwork::SyncBoostSkill(int skillID, Vec3 dir) {
     Send("RpcSyncBoostSkill", CallTarget::Others, skillID, PackVector(dir), View().ViewID());

@@ -1,5 +1,5 @@
-#include "support/MenuApp.h"
 #include "screens/equipment/PanelEquipmentRight.h"
+#include "support/MenuApp.h"
 
 using enum EquipmentType;
 

@@ -1,8 +1,8 @@
-#include "support/MenuApp.h"
 #include "screens/loadout/PanelInfoCharacter.h"
 #include "screens/talents/TalentManager.h"
 #include "screens/upgrade/ExpUI.h"
 #include "screens/upgrade/PanelTalentRight.h"
+#include "support/MenuApp.h"
 
 namespace {
 
@@ -61,10 +61,8 @@ TEST(HeroLevelUp, UpgradeMaxUsesWhatTheTopLevelNeeds) {
         int price, gain;
         Counts left;
     };
-    const Case cases[] = {{300, {6, 5}, 90, 300, {5}},
-                          {300, {2, 10}, 90, 300, {7}},
-                          {1000, {2, 1}, 50, 175, {}},
-                          {-40, {2}, 0, 0, {2}}};
+    const Case cases[] = {
+        {300, {6, 5}, 90, 300, {5}}, {300, {2, 10}, 90, 300, {7}}, {1000, {2, 1}, 50, 175, {}}, {-40, {2}, 0, 0, {2}}};
     for (const Case& test : cases) {
         MenuApp app(Player([&] { return UnitUserData::GetMaxExp() - test.need; }, 500, test.drinks));
         app.Press("LevelUp");

@@ -29,7 +29,8 @@ void MakeRich(BaseRoamingData& save) {
 class Monkey {
 public:
     Monkey(unsigned seed, bool isNewPlayer) : dice(seed) {
-        app = isNewPlayer ? std::make_unique<MenuApp>(std::make_shared<engine::MemoryFiles>(), seed) : std::make_unique<MenuApp>(MakeRich, seed);
+        app = isNewPlayer ? std::make_unique<MenuApp>(std::make_shared<engine::MemoryFiles>(), seed)
+                          : std::make_unique<MenuApp>(MakeRich, seed);
     }
 
     void Act() {

@@ -21,7 +21,8 @@ public:
     Ids StagesShowing(engine::Ref<engine::Image> ButtonStoryStage::*look) {
         Ids ids;
         for (int id = 0; id < PanelStory::stageCount; ++id) {
-            if ((Map().buttonStages[id]->object.Require<ButtonStoryStage>().*look)->object.IsActive()) ids.push_back(id);
+            if ((Map().buttonStages[id]->object.Require<ButtonStoryStage>().*look)->object.IsActive())
+                ids.push_back(id);
         }
         return ids;
     }
@@ -111,7 +112,8 @@ TEST(StagePopup, TheAdGivesTheBoostThatTheCarouselShowed) {
     ASSERT_EQ(app.BonusShown(), 1);
 
     app.WatchAd();
-    EXPECT_EQ(ConstantCurrentLevel::Instance().AdReward, StoryTable::Get().GetStoryNode(0)->reward.ListRewardAds.items[1]);
+    EXPECT_EQ(ConstantCurrentLevel::Instance().AdReward,
+              StoryTable::Get().GetStoryNode(0)->reward.ListRewardAds.items[1]);
     EXPECT_EQ(app.scene.Name(), NameConstants::Menu);
     Tap(app, "PopupMessage/OK");
     EXPECT_EQ(app.scene.Name(), NameConstants::Battle);

@@ -17,8 +17,7 @@ class MenuApp : public TestApp {
 public:
     using Progress = std::function<void(BaseRoamingData&)>;
 
-    explicit MenuApp(const Progress& prepare = {}, std::uint64_t seed = 1)
-        : TestApp(seed) {
+    explicit MenuApp(const Progress& prepare = {}, std::uint64_t seed = 1) : TestApp(seed) {
         UnitRoamingData& heroes = Save().GetUnitRoamingData();
         heroes.UnlockUnit(UnitType::Samnite);
         heroes.indexUnitSelectBattle = UnitType::Samnite;

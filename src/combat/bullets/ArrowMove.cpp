@@ -14,7 +14,8 @@ constexpr float thrust = 50;
 void ArrowMove::OnStart() {
     rigidBody = object.Require<engine::RigidBody>();
     Invoke(&ArrowMove::Expend, lifetime);
-    if (const SkillManager* controls = SkillManager::Instance()) direction = engine::Normalized(controls->direction) * thrust;
+    if (const SkillManager* controls = SkillManager::Instance())
+        direction = engine::Normalized(controls->direction) * thrust;
 }
 
 void ArrowMove::OnFrame() { rigidBody->velocity = direction * speed * engine::DeltaTime(); }

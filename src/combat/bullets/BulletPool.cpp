@@ -25,7 +25,8 @@ IBullet* BulletPool::Shoot(const std::string& name, IUnit& attacker, Vec3 start,
                          .canTriggerFinish = true});
 }
 
-HitVolume* BulletPool::Open(const TriggerCollisionData& triggerSkill, BulletContact onEnter, const VolumeOptions& options) {
+HitVolume* BulletPool::Open(const TriggerCollisionData& triggerSkill, BulletContact onEnter,
+                            const VolumeOptions& options) {
     BulletPool* pool = Instance();
     HitVolume* volume = pool ? pool->SpawnAndSetData(triggerSkill, std::move(onEnter), options) : nullptr;
     if (volume) volume->Init();
@@ -56,7 +57,8 @@ HitVolume* BulletPool::SpawnAndSetData(Vec3 position, float radius, BulletContac
 HitVolume* BulletPool::SpawnVolume(ColliderType shape, ColliderBulletData data, const VolumeOptions& options) {
     const bool staysPut = options.effectType == EffectPositionType::None;
     const char* sphere = staysPut ? BulletIdConstants::SphereCollider : BulletIdConstants::SphereDynamicCollider;
-    auto* volume = dynamic_cast<HitVolume*>(Spawn(shape == ColliderType::Box ? BulletIdConstants::BoxCollider : sphere));
+    auto* volume =
+        dynamic_cast<HitVolume*>(Spawn(shape == ColliderType::Box ? BulletIdConstants::BoxCollider : sphere));
     if (!volume) {
         Log::Error("[Bullet] Not implement: ", shape);
         return nullptr;

@@ -96,7 +96,8 @@ void SphereDynamicBullet::SetData(const ColliderBulletData& data) {
 }
 
 void SphereDynamicBullet::OnFrame() {
-    if (const IUnit* attacker = Attacker()) transform.SetPosition(GamePlayUtility::GetEffectPosition(*attacker, effectType));
+    if (const IUnit* attacker = Attacker())
+        transform.SetPosition(GamePlayUtility::GetEffectPosition(*attacker, effectType));
 }
 
 void TrapBullet::OnEnable() { object.Require<engine::Collider>().SetEnabled(false); }

@@ -15,8 +15,8 @@ constexpr float longestCooldown = 50;
 constexpr float shortestAttackDelay = 0.1f;
 
 void PlayOnCaster(const TriggerEffectData& entry, DynamicUnit& caster) {
-    IEffect* effect =
-        EffectPool::Play(entry.effectTemplate, {&caster, nullptr, entry.duration, caster.Position(), entry.LookDirection()});
+    IEffect* effect = EffectPool::Play(entry.effectTemplate,
+                                       {&caster, nullptr, entry.duration, caster.Position(), entry.LookDirection()});
     if (effect) effect->UpdatePosition(GamePlayUtility::GetEffectPosition(caster, effect->effectPositionType));
 }
 

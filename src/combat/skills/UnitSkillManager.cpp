@@ -51,7 +51,9 @@ int UnitSkillManager::HealthSkillCount() const {
     return static_cast<int>(std::ranges::count_if(currentSkillsBoost, &ISkillActive::IsHealthPotion));
 }
 
-bool UnitSkillManager::CanAddBoostSkill() const { return std::ssize(currentSkillsBoost) - HealthSkillCount() < mostHeld; }
+bool UnitSkillManager::CanAddBoostSkill() const {
+    return std::ssize(currentSkillsBoost) - HealthSkillCount() < mostHeld;
+}
 
 void UnitTalentManager::SetReference() {
     skills = FindBelow<ISkillPassive>(object);

@@ -39,7 +39,8 @@ std::vector<BaseItem> Contents(const BoxLook& look) {
 
 std::vector<BaseItem> Prizes(const BoxLook& look) {
     std::vector<BaseItem> prizes = Contents(look);
-    std::erase_if(prizes, [](const BaseItem& item) { return item.type != ItemType::Hero && item.type != ItemType::Equipment; });
+    std::erase_if(prizes,
+                  [](const BaseItem& item) { return item.type != ItemType::Hero && item.type != ItemType::Equipment; });
     prizes.resize(std::min(prizes.size(), prizesShown));
     return prizes;
 }
@@ -48,7 +49,8 @@ void AddRateRow(PanelStoreRightHelp& rates, Object& list, const BaseItem& exampl
     Object& row = Panel(list, Size(620, 128), Surface::Well).object;
     Icon(row, Left(18, 0, 100, 100), LoadItemIcon(example));
     rates.texts.emplace_back(Label(row, Fill(136, 8, 170, 8), "", {.size = 38, .align = anchor::left}));
-    rates.texts.emplace_back(Label(row, RightStrip(24, 150, 8), "", {.size = 48, .color = color::gold, .align = anchor::right}));
+    rates.texts.emplace_back(
+        Label(row, RightStrip(24, 150, 8), "", {.size = 48, .color = color::gold, .align = anchor::right}));
 }
 
 // It lies over its box, with a row for each kind of item inside.

@@ -18,7 +18,9 @@ constexpr char headerCell[] = "UI/EquipmentHeaderUI";
 constexpr char rowCell[] = "UI/EquipmentRowUI";
 constexpr float panelHeight = 886;
 
-void BuildHeaderCell(Object& root) { root.Add<EquipmentHeaderUI>().textContent = Heading(root, Fill(12, 4, 12, 0), ""); }
+void BuildHeaderCell(Object& root) {
+    root.Add<EquipmentHeaderUI>().textContent = Heading(root, Fill(12, 4, 12, 0), "");
+}
 
 void AddRowTexts(EquipmentRowUI& row, Object& card) {
     Object& texts = Group(card, "Texts", Fill(132, 6, 226, 10));

@@ -47,7 +47,8 @@ engine::ListView& AddCarousel(Object& button) {
 }
 
 void AddAdButton(PopUpFirstEncounter& popup, Object& row) {
-    const ButtonParts ad = TextButton(row, "AdOffer", Size(viewWidth, buttonHeight), "ui/main_video_ads", Tone::Violet, glyph::ad);
+    const ButtonParts ad =
+        TextButton(row, "AdOffer", Size(viewWidth, buttonHeight), "ui/main_video_ads", Tone::Violet, glyph::ad);
     ad.label->GetRect().SetLayout(Fill(136, 16, 210, 72));
     ad.label->style.size = 56;
     Label(ad.object, Fill(136, 92, 210, 28), "ui/stage_ad_hint", {.size = 32, .color = ShadesOf(Tone::Gold).light});
@@ -72,7 +73,8 @@ void BuildStagePopup(Object& root) {
 
     Object& row = Row(frame.body, BottomStrip(8, buttonHeight), 20).object;
     AddAdButton(popup, row);
-    const ButtonParts play = TextButton(row, "Play", Size(shelfWidth, buttonHeight), "ui/stage_play", Tone::Gold, glyph::battle);
+    const ButtonParts play =
+        TextButton(row, "Play", Size(shelfWidth, buttonHeight), "ui/stage_play", Tone::Gold, glyph::battle);
     Pulse(play.icon->object, 0.07f);
     popup.buttonPlay = play.button;
 }

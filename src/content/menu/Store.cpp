@@ -50,7 +50,8 @@ void BuildPack(Object& root) {
 
     Object& column = Group(root, "Offer", Place::Between({pictureShare, 0}, {1, 1}, {4, 10, 18, 22}));
     Object& words = Group(column, "Words", Fill(0, 0, 0, 94));
-    pack.textTitle = Label(words, Place::Between({0, 0.6f}, {1, 0.95f}), "", {.size = 30, .color = color::white, .upperCase = true});
+    pack.textTitle =
+        Label(words, Place::Between({0, 0.6f}, {1, 0.95f}), "", {.size = 30, .color = color::white, .upperCase = true});
     const ValueParts amount = Amount(Group(words, "Quantity", Place::Between({0, 0}, {1, 0.66f})), Size(240, 68), {});
     amount.icon.GetRect().SetSize({48, 48});
     amount.value.style.size = 58;

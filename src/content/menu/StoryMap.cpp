@@ -30,7 +30,7 @@ struct Stage {
     int number;  // as the player counts them: the stages with a map come first
 };
 constexpr std::array<Stage, PanelStory::stageCount> stages{{
-    {{205, 700}, "arena", {-62, -104}, 1},      {{410, 500}, "grove", {92, -88}, 2},
+    {{205, 700}, "arena", {-62, -104}, 1},     {{410, 500}, "grove", {92, -88}, 2},
     {{680, 790}, "quarry", {-20, -104}, 5},    {{225, 310}, "baths", {6, -108}, 3},
     {{690, 490}, "aqueduct", {-4, -92}, 6},    {{900, 820}, "salt", {22, -92}, 7},
     {{750, 200}, "lighthouse", {-62, -72}, 9}, {{950, 270}, "ship", {-10, -172}, 8},

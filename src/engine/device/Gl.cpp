@@ -113,7 +113,8 @@ void GlGeometry::Draw(DrawStats& stats, int first, int count) const {
     if (count == 0) return;
     glBindVertexArray(layout);
     if (indexed) {
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
     } else {
         glDrawArrays(GL_TRIANGLES, first, count);
     }

@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr float finestTexelsPerUnit = 24;
-constexpr int mostTexels = 2048;
+constexpr float finestTexelsPerUnit = 16;
+constexpr int mostTexels = 1600;
 constexpr float margin = 4;            // leaves the border clear, because it repeats beyond the map
 constexpr float lowestCaster = 0.14f;  // paving and paths lie below this
 constexpr float gloomCell = 0.35f;

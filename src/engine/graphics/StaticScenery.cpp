@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 // Smaller squares are culled more tightly, and take more draw calls.
-constexpr float squareSize = 12;
+constexpr float squareSize = 9;
 
 // Sorts triangles into one mesh for each look and each square of the ground.
 class Merger {

@@ -15,7 +15,7 @@ public:
     Event<> onSubmit;  // Enter
     size_t characterLimit = 64;
     bool focusOnEnable = false;
-    Ref<Text> label;  // rests at an anchored x of 0
+    Ref<Text> label;           // rests at an anchored x of 0
     Ref<Graphic> placeholder;  // optional: shown while the text is empty
     Ref<Graphic> caret;        // optional: a child of the label, anchored to its left edge
 

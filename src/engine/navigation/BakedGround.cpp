@@ -74,7 +74,8 @@ void BakedGround::Patch(std::span<const ConvexShape> changed, std::span<const Co
 }
 
 void BakedGround::Bake(Tile& tile, std::span<const ConvexShape> obstacles) {
-    if (const dtTileRef old = mesh->getTileRefAt(tile.place.x, tile.place.y, 0)) mesh->removeTile(old, nullptr, nullptr);
+    if (const dtTileRef old = mesh->getTileRefAt(tile.place.x, tile.place.y, 0))
+        mesh->removeTile(old, nullptr, nullptr);
     tile.data = BakeTile(plan, obstacles, tile.place);
     if (tile.data.empty()) return;
     if (dtStatusFailed(mesh->addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, nullptr))) {
@@ -135,7 +136,8 @@ std::optional<GroundPoint> BakedGround::Nearest(Vec3 point, float maxDistance, c
 
     const Vec2 flat{point.x, point.z};
     maxDistance = std::min(maxDistance, anyDistance);
-    for (float radius = std::min(firstSearchRadius, maxDistance);; radius = std::min(radius * searchGrowth, maxDistance)) {
+    for (float radius = std::min(firstSearchRadius, maxDistance);;
+         radius = std::min(radius * searchGrowth, maxDistance)) {
         // Held to the area, since the query visits every tile in its box, whether there is one or not.
         const Rect box = plan.area.Intersection({flat - radius, flat + radius});
         if (box.Width() >= 0 && box.Height() >= 0) {
@@ -159,7 +161,8 @@ GroundPoint BakedGround::Slide(const GroundPoint& from, Vec3 to) const {
     Vec3 end;
     const dtStatus status = query->moveAlongSurface(from.polygon, &from.position.x, &to.x, &anyPolygon, &end.x,
                                                     visited.data(), &count, maxSlidePolygons);
-    const bool gained = dtStatusSucceed(status) && count > 0 && SqrLength(Flat(end) - to) < SqrLength(from.position - to);
+    const bool gained =
+        dtStatusSucceed(status) && count > 0 && SqrLength(Flat(end) - to) < SqrLength(from.position - to);
     return gained ? GroundPoint{Flat(end), visited[count - 1]} : from;
 }
 

@@ -88,7 +88,8 @@ void NavMeshAgent::CatchUp(const Ground& ground) {
 
 std::optional<GroundPoint> NavMeshAgent::FindLanding(const Ground& ground, Vec3 point) const {
     const bool wasDisabled = place && !written;
-    const std::optional<GroundPoint> home = wasDisabled ? ground.Nearest(point, homeGroundReach, &*place) : std::nullopt;
+    const std::optional<GroundPoint> home =
+        wasDisabled ? ground.Nearest(point, homeGroundReach, &*place) : std::nullopt;
     return home ? home : ground.Nearest(point, Ground::anyDistance);
 }
 

@@ -16,9 +16,7 @@ ConvexShape SphereCollider::WorldShape() const {
     return {transform.TransformPoint(center), {}, std::abs(radius) * std::max({scale.x, scale.y, scale.z})};
 }
 
-ConvexShape BoxCollider::WorldShape() const {
-    return ConvexShape::Box(transform, center, size);
-}
+ConvexShape BoxCollider::WorldShape() const { return ConvexShape::Box(transform, center, size); }
 
 ConvexShape CapsuleCollider::WorldShape() const {
     const Vec3 scale = glm::abs(transform.Scale());

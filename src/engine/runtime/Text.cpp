@@ -26,7 +26,8 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     if (digits.size() == 7) digits += "FF";
     std::uint32_t rgba = 0;
     const char* end = digits.data() + digits.size();
-    if (digits.size() != 9 || digits[0] != '#' || std::from_chars(digits.data() + 1, end, rgba, 16).ptr != end) return {};
+    if (digits.size() != 9 || digits[0] != '#' || std::from_chars(digits.data() + 1, end, rgba, 16).ptr != end)
+        return {};
     return Color::Hex(rgba >> 8, static_cast<float>(rgba & 0xFF) / 255);
 }
 

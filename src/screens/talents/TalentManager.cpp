@@ -61,7 +61,9 @@ void TalentManager::Show(UnitUserData& hero) {
     if (IsPanelTalent) OnClickButtonTalent(0);
 }
 
-ButtonTalent& TalentManager::TalentUI(int index) const { return buttonTalents.at(index)->object.Require<ButtonTalent>(); }
+ButtonTalent& TalentManager::TalentUI(int index) const {
+    return buttonTalents.at(index)->object.Require<ButtonTalent>();
+}
 
 void TalentManager::ReSetColorIconButtonTalent() {
     for (int id = 0; id < talentCount; ++id) {

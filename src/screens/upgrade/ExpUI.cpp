@@ -19,7 +19,8 @@ void ExpUI::GetExpIncrease(float end, const std::string& level, bool leveUp) {
     AnimateMainBar(imageStatBarLevel->fillAmount, 1, [this, end, level] {
         AnimateMainBar(0, end);
         ShowLevel(level);
-        if (textLevel) EffectUIManager::Instance().ScaleUp(textLevel->transform, punchScale, punchSeconds, 1, settleSeconds);
+        if (textLevel)
+            EffectUIManager::Instance().ScaleUp(textLevel->transform, punchScale, punchSeconds, 1, settleSeconds);
     });
 }
 
@@ -30,8 +31,9 @@ void ExpUI::GetExpFakeDeincrease(float end, const std::string& level) {
 }
 
 void ExpUI::AnimateMainBar(float start, float end, engine::Action done) {
-    StartRoutine(EffectUIManager::Instance().IEFillAmount(imageStatBarLevel, imageHightLevel, start, engine::Clamp01(end),
-                                                          timeGetExp, leastFillWithMarker, std::move(done)));
+    StartRoutine(EffectUIManager::Instance().IEFillAmount(imageStatBarLevel, imageHightLevel, start,
+                                                          engine::Clamp01(end), timeGetExp, leastFillWithMarker,
+                                                          std::move(done)));
 }
 
 void ExpUI::AnimatePreview(float end, engine::Action done) {

@@ -15,7 +15,9 @@ namespace {
 constexpr int upperBodyLayer = 1;
 constexpr int randomAttackCount = 3;
 
-int StepsFrom(AnimationType first, AnimationType request) { return static_cast<int>(request) - static_cast<int>(first); }
+int StepsFrom(AnimationType first, AnimationType request) {
+    return static_cast<int>(request) - static_cast<int>(first);
+}
 
 AnimationType AttackAt(int step) { return static_cast<AnimationType>(static_cast<int>(ATK1) + step); }
 
@@ -65,9 +67,7 @@ void HeroAnimation::Drive(AnimationType request) {
         case MENU_IDLE: return Fire(MenuIdle);
         case WAITING_IDLE: return Fire(WaitingIdle);
         case BINDING: return Fire(BindTrigger);
-        case DEAD:
-            SetBool(Dead, true);
-            return Fire(DeadTrigger);
+        case DEAD: SetBool(Dead, true); return Fire(DeadTrigger);
         case STUN:
             SetBool(Stun, true);
             SetBool(Run, false);

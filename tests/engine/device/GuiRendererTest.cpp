@@ -46,7 +46,13 @@ protected:
 
 TEST_F(GuiDrawing, ABoxHasItsBandsAndAnEvenGradient) {
     AddImage(root, "Box", Box(100, 100, 600, 400),
-             RoundedBox{.radius = 40, .fill = red, .fillBottom = black, .border = 6, .borderColor = blue, .lip = 10, .lipColor = green});
+             RoundedBox{.radius = 40,
+                        .fill = red,
+                        .fillBottom = black,
+                        .border = 6,
+                        .borderColor = blue,
+                        .lip = 10,
+                        .lipColor = green});
     Draw();
     EXPECT_TRUE(Shows(102, 102, black));
     EXPECT_TRUE(Shows(99, 300, black));
@@ -68,7 +74,8 @@ TEST_F(GuiDrawing, FillsMasksAndGroupsCutAndTint) {
     frame.Add<Mask>();
     frame.Add<CanvasGroup>().alpha = 0.5f;
     AddImage(frame, "Inside", RectLayout::Fill(Insets::All(-50)), {}, blue);
-    AddImage(root, "Grey", Box(800, 0, 100, 100), RoundedBox{.radius = 50, .fill = green}).material = ImageMaterial::Grey;
+    AddImage(root, "Grey", Box(800, 0, 100, 100), RoundedBox{.radius = 50, .fill = green}).material =
+        ImageMaterial::Grey;
     Draw();
 
     EXPECT_TRUE(Shows(150, 150, red));

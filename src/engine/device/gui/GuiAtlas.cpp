@@ -14,7 +14,8 @@ Texture Padded(const Texture& texture) {
     Texture padded(texture.Width() + 2, texture.Height() + 2);
     for (int y = 0; y < padded.Height(); ++y) {
         const int row = std::clamp(y - 1, 0, texture.Height() - 1);
-        for (int x = 0; x < padded.Width(); ++x) padded.At(x, y) = texture.At(std::clamp(x - 1, 0, texture.Width() - 1), row);
+        for (int x = 0; x < padded.Width(); ++x)
+            padded.At(x, y) = texture.At(std::clamp(x - 1, 0, texture.Width() - 1), row);
     }
     return padded;
 }

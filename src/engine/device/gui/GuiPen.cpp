@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 constexpr float tolerance = 1e-4f;
-constexpr float designStep = 0.05f;  // a scale that is a multiple of this was set by hand, and will stay
+constexpr float designStep = 0.05f;            // a scale that is a multiple of this was set by hand, and will stay
 constexpr float largestUnpaintedZoom = 1.15f;  // covers the punch of a button
 // From this many pixels on, a cheaper way of filling a quad is worth a draw call of its own.
 constexpr float largeArea = 20000;
@@ -46,7 +46,8 @@ Rect GuiPen::Centered(Vec2 size) const {
 }
 
 Vec4 GuiPen::Ink(Color color) const {
-    Vec4 ink = Premultiplied(glm::clamp(Rgba(color.Shaded(appearance.brightness)), 0.0f, 1.0f)) * Clamp01(appearance.alpha);
+    Vec4 ink =
+        Premultiplied(glm::clamp(Rgba(color.Shaded(appearance.brightness)), 0.0f, 1.0f)) * Clamp01(appearance.alpha);
     if (additive) ink.a = 0;
     return ink;
 }
@@ -62,7 +63,8 @@ void GuiPen::Picture(const Rect& rect, const AtlasRegion& region, const Rect& pa
 void GuiPen::Flat(const Rect& rect, Vec4 bottomInk, Vec4 topInk) {
     if (rect.IsEmpty() || (bottomInk == Vec4(0) && topInk == Vec4(0))) return;
     const bool hides = std::min(bottomInk.a, topInk.a) >= 1 - tolerance;
-    const GuiMaterial material = IsLarge(rect) ? GuiMaterial{GuiShading::Flat, 0, !hides} : GuiMaterial{.page = white.page};
+    const GuiMaterial material =
+        IsLarge(rect) ? GuiMaterial{GuiShading::Flat, 0, !hides} : GuiMaterial{.page = white.page};
     Quad(rect, {white.uvBottomLeft, white.uvTopRight}, grey ? Greyed(bottomInk) : bottomInk,
          grey ? Greyed(topInk) : topInk, material);
 }

@@ -23,7 +23,9 @@ std::vector<Sector> FilledSectors(const Image& image, const Rect& area) {
         return {Sector{{area.Center() + direction * area.Size() * (amount - 0.5f), -direction}}};
     }
     // What lies further round than an angle from the top, for half a turn.
-    const auto beyond = [&](float angle) { return HalfPlane{area.Center(), {std::cos(angle) * sense, -std::sin(angle)}}; };
+    const auto beyond = [&](float angle) {
+        return HalfPlane{area.Center(), {std::cos(angle) * sense, -std::sin(angle)}};
+    };
     const HalfPlane beforeEnd = beyond(2 * pi * amount + pi);
     if (amount <= 0.5f) return {Sector{beyond(0), beforeEnd}};
     return {Sector{beyond(0)}, Sector{beyond(pi), beforeEnd}};
@@ -36,7 +38,9 @@ struct NineGrid {
         lines = {rect.min, rect.min + Vec2(edges.left, edges.bottom) * squeeze,
                  rect.max - Vec2(edges.right, edges.top) * squeeze, rect.max};
     }
-    Rect Cell(int column, int row) const { return {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}}; }
+    Rect Cell(int column, int row) const {
+        return {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+    }
 
     std::array<Vec2, 4> lines;
 };
@@ -45,7 +49,8 @@ void PaintNine(GuiPen& pen, const NineGrid& target, const AtlasRegion& region, c
                bool withMiddle) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            if (withMiddle || row != 1 || column != 1) pen.Picture(target.Cell(column, row), region, source.Cell(column, row), ink);
+            if (withMiddle || row != 1 || column != 1)
+                pen.Picture(target.Cell(column, row), region, source.Cell(column, row), ink);
         }
     }
 }
@@ -89,7 +94,8 @@ void ImagePainter::PaintBox(const Image& image, const RoundedBox& box, GuiPen& p
 
     const Insets margin = raster.Margin();
     const Insets slices = raster.Slices();
-    const NineGrid target({body.min - Vec2(margin.left, margin.bottom), body.max + Vec2(margin.right, margin.top)}, slices);
+    const NineGrid target({body.min - Vec2(margin.left, margin.bottom), body.max + Vec2(margin.right, margin.top)},
+                          slices);
     const NineGrid source({{}, region.size}, slices);
     const Vec4 ink = pen.Ink(image.color);
     const bool plainMiddle = slices.left > 0 && slices.top > 0;
@@ -102,7 +108,8 @@ void ImagePainter::PaintBox(const Image& image, const RoundedBox& box, GuiPen& p
 void ImagePainter::PaintSliced(const Image& image, const LoadedSprite& sprite, GuiPen& pen) {
     const AtlasRegion& region = RegionOf(image, sprite, sprite.nativeSize * pen.Scale());
     const NineGrid source({{}, region.size}, Scaled(image.slices, region.size.x / sprite.nativeSize.x));
-    PaintNine(pen, NineGrid(SnappedArea(pen), Scaled(image.slices, pen.Scale())), region, source, pen.Ink(image.color), true);
+    PaintNine(pen, NineGrid(SnappedArea(pen), Scaled(image.slices, pen.Scale())), region, source, pen.Ink(image.color),
+              true);
 }
 
 void ImagePainter::PaintFitted(const Image& image, const LoadedSprite& sprite, GuiPen& pen) {

@@ -11,7 +11,9 @@ inline Vec4 Premultiplied(Color color) { return Premultiplied(Rgba(color)); }
 
 inline Texture Premultiplied(Texture texture) {
     for (Color32& pixel : texture.Pixels()) {
-        const auto scaled = [alpha = pixel.a](int channel) { return static_cast<std::uint8_t>((channel * alpha + 127) / 255); };
+        const auto scaled = [alpha = pixel.a](int channel) {
+            return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+        };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
     return texture;

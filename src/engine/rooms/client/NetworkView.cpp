@@ -45,14 +45,15 @@ void NetworkView::Deliver(const std::string& name, const NetValues& arguments, P
         if (receivers[i].name != name || (receivers[i].from == CallFrom::Controller && !isFromController)) continue;
         if (const auto deliver = receivers[i].deliver; deliver(arguments)) return;
     }
-    LogWarning(fmt::format("[Rooms] View {} does not take the call {:?} with those arguments from player {}", id, name,
-                           from));
+    LogWarning(
+        fmt::format("[Rooms] View {} does not take the call {:?} with those arguments from player {}", id, name, from));
 }
 
 std::vector<NetValues> NetworkView::WriteStream() {
     std::vector<NetValues> sections;
     if (!isMine || !object.IsActiveInHierarchy()) return sections;
-    for (const auto& [component, source] : observed) sections.push_back(component ? source->WriteStream() : NetValues());
+    for (const auto& [component, source] : observed)
+        sections.push_back(component ? source->WriteStream() : NetValues());
     while (!sections.empty() && sections.back().empty()) sections.pop_back();
     return sections;
 }
