@@ -37,7 +37,7 @@ constexpr float orbRadius = 0.7f;
 constexpr float itemRadius = 0.7f;
 constexpr Vec3 barrierSize{4, 1.5f, 0.8f};
 
-constexpr float ringDiameter = 132;
+constexpr float ringDiameter = 184;
 constexpr float ringThickness = 22;
 constexpr float ringOutline = 4;
 
