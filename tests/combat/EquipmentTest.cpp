@@ -165,4 +165,18 @@ TEST(Equipment, GlovesKnockAwayThoseHurtNearbyDuringTheLastSkillOnly) {
     EXPECT_FALSE(isKnockedByAHit(duel.rival));
 }
 
+TEST(Equipment, GlovesStopWhenTheLastSkillIsBrokenOff) {
+    EquipmentDuel duel(BoxingGloves);
+    ISkillActive* ultimate = duel.Hero().GetSkillActive(2);
+    duel.OnEveryClient(duel.hero, [&](DynamicUnit& unit) { unit.UnlockAndInitSkill(ultimate->id); });
+    ASSERT_TRUE(duel.Hero().DoSkill(ultimate, {0, 0, -3}, true));
+    duel.Deliver();
+    duel.OnEveryClient(duel.hero, [](DynamicUnit& unit) { unit.CancelAttack(); });
+    duel.Wait(2);
+
+    duel.Place(duel.rival, {0, 0, 2});
+    duel.Strike(duel.hero, duel.rival, 10);
+    for (const int client : duel.Clients()) EXPECT_FALSE(duel.HasEffect(duel.rival, "Knockout", client));
+}
+
 }  // namespace

@@ -119,6 +119,44 @@ INSTANTIATE_TEST_SUITE_P(All, HeroSkills, testing::ValuesIn(casts), [](const aut
     return engine::EnumName(test.param.hero) + std::to_string(test.param.id);
 });
 
+TEST(BloodaxeSkills, TheChargeHurtsOnceThoughItCatchesUpWithItsVictim) {
+    Duel duel({.type = Bloodaxe});
+    for (float distance = 1.5f; distance < 4; distance += 0.25f) {
+        SCOPED_TRACE(distance);
+        duel.Place(duel.hero, {});
+        duel.Place(duel.rival, {0, 0, distance});
+        duel.SetHealth(duel.rival, 1);
+        duel.OnEveryClient(duel.hero, [](DynamicUnit& unit) { unit.UnlockAndInitSkill(2); });
+        duel.Wait(0.3f);
+        ISkillActive* charge = duel.Hero().GetSkillActive(0);
+        ASSERT_TRUE(duel.Hero().DoSkill(charge, {0, 0, charge->Range()}, true));
+        duel.Wait(3);
+        const float blow = duel.Hero().Damage() * charge->Value(ParseDataKeyConstants::DAMAGE_PERCENT);
+        duel.ExpectEverywhere(duel.rival, &IUnit::Health, duel.Rival().MaxHealth() - blow);
+    }
+}
+
+TEST(SamniteSkills, TheChargeBlocksOnlyFromTheFrontAndOnlyWhileItLasts) {
+    Duel duel({.type = Samnite});
+    constexpr float armor = 5;
+    duel.Place(duel.rival, {0, 0, 15});
+    const UnitId behind = duel.Spawn({.position = {0, 0, -5}, .isBot = true});
+    duel.SetHealth(duel.hero, 0.5f);
+    duel.OnEveryClient(duel.hero, [](DynamicUnit& unit) {
+        unit.SetArmor(armor);
+        unit.UnlockAndInitSkill(2);
+    });
+    ISkillActive* charge = duel.Hero().GetSkillActive(0);
+    ASSERT_TRUE(duel.Hero().DoSkill(charge, {0, 0, charge->Range()}, true));
+    duel.Deliver();
+
+    EXPECT_NEAR(duel.Strike(duel.rival, duel.hero, 100, AttackType::Burn), 0, 0.01f);
+    EXPECT_NEAR(duel.Strike(behind, duel.hero, 100, AttackType::Burn), 100 - armor, 0.01f);
+    duel.Wait(2);
+    EXPECT_NEAR(duel.Strike(duel.rival, duel.hero, 100, AttackType::Burn), 100 - armor, 0.01f);
+    duel.ExpectEverywhere(duel.hero, &IUnit::Health, duel.Hero().Health());
+}
+
 TEST(ArcherSkills, TheTrapBindsWhoeverStepsOnIt) {
     Duel duel({.type = Sagittarius});
     duel.OnEveryClient(duel.hero, [](DynamicUnit& unit) { unit.UnlockAndInitSkill(7); });

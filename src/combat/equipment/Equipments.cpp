@@ -99,6 +99,8 @@ void BoxingGlovesEquipment::Equip() {
     isInUltimate = false;
     Listen(Wearer().OnSkill, &BoxingGlovesEquipment::HandleOnSkill);
     Listen(Wearer().OnEndSkill, &BoxingGlovesEquipment::HandleOnEndSkill);
+    // A skill that is broken off may never report its end.
+    Listen(Wearer().OnCancelAttack, &BoxingGlovesEquipment::HandleOnCancelAttack);
     Listen(Wearer().OnDealDamage, &BoxingGlovesEquipment::HandleOnDealDamage);
 }
 

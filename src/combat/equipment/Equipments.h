@@ -91,6 +91,7 @@ private:
     void Equip() override;
     void HandleOnSkill(DynamicUnit& unit, ISkillActive& skill, engine::Vec3 point);
     void HandleOnEndSkill(DynamicUnit& unit, ISkillActive& skill);
+    void HandleOnCancelAttack() { isInUltimate = false; }
     void HandleOnDealDamage(const Hit& hit);
 
     bool isInUltimate = false;

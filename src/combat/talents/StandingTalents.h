@@ -53,3 +53,6 @@ private:
     engine::Ref<Sagittarius> sagi;  // null until the talent has started
     float timeCurrent = 0;          // that he has stood still
 };
+
+// A plain component that does nothing, and that no hero carries.
+class ReduceExpLevelTalent final : public engine::Component {};

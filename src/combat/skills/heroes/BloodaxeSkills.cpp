@@ -2,6 +2,7 @@
 
 #include "combat/bullets/BulletPool.h"
 #include "core/ParseDataKeyConstants.h"
+#include "core/Search.h"
 #include "units/DynamicUnit.h"
 
 using engine::Vec3;
@@ -38,6 +39,7 @@ void BloodaxeSkill::HandleOnEnterDealDamage(IBullet&, IUnit* victim) const {
 }
 
 void BloodaxeSkill2::Cast(Vec3 position) {
+    runOver.clear();
     const float runTime = AimDistance(position) / speed;
     unit->DoMoveToCastSkill(position, speed, [this](Vec3, bool) { CloseVolume(); });
     pendingHalt = After(runTime, [this] { unit->SetTrigger(AnimationConstants::Skill2b); });
@@ -45,8 +47,10 @@ void BloodaxeSkill2::Cast(Vec3 position) {
     if (runTime > 0) colliderBullet = OpenVolume(triggerCollision, {this, &BloodaxeSkill2::HandleOnEnter}, runTime);
 }
 
-void BloodaxeSkill2::HandleOnEnter(IBullet&, IUnit* victim) const {
-    if (!IsVictim(victim)) return;
+void BloodaxeSkill2::HandleOnEnter(IBullet&, IUnit* victim) {
+    // The knock-out throws a victim ahead of the charge, where it can enter the volume a second time.
+    if (!IsVictim(victim) || Contains(runOver, engine::Ref<IUnit>(victim))) return;
+    runOver.emplace_back(victim);
     KnockOut(knockoutEffect, *victim);
     DealDamage(*victim, AttackType::Skill);
     PlayTriggerSound();

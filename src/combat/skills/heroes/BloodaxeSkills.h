@@ -34,9 +34,10 @@ public:
 
 private:
     void Cast(engine::Vec3 position) override;
-    void HandleOnEnter(IBullet& bullet, IUnit* victim) const;
+    void HandleOnEnter(IBullet& bullet, IUnit* victim);
 
-    engine::RoutineHandle pendingHalt;  // ends the running animation
+    engine::RoutineHandle pendingHalt;        // ends the running animation
+    std::vector<engine::Ref<IUnit>> runOver;  // in this charge
 };
 
 // A hook that drags those ahead to the caster and stuns them as they arrive, and then a blow.
