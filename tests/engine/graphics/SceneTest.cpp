@@ -80,8 +80,8 @@ TEST_F(Stage, StaticSceneryIsMergedWithoutLosingATriangle) {
     Object& map = CreateObject("Map");
     StaticScenery& scenery = map.Add<StaticScenery>();
     for (int i = 0; i < 50; ++i) {
-        AddCube({1 + i % 10, 0, 1 + i / 10}, &map).isStatic = true;
-        scenery.Place(cube, {1 + i % 10, 2, 1 + i / 10});
+        AddCube({1 + i % 7, 0, 1 + i / 7}, &map).isStatic = true;
+        scenery.Place(cube, {1 + i % 7, 2, 1 + i / 7});
     }
     scenery.Place(cube, {0, 0, -60});
     AddCube({}, &map);
