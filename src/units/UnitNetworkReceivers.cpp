@@ -106,10 +106,12 @@ void UnitNetwork::RPCDoDead(float damage, DamageType damageType, AttackType atta
 }
 
 // The use of a boost item comes this way too, with an id that the unit does not have; it is replayed by its own call.
-void UnitNetwork::RPCDoSkill(int skillID, const Bytes& bytePos, bool canSetPosition) {
+// A copy always faces the point: the turn that its owner made before casting is still on its way in the movement
+// stream, and a dash would set off along the old facing.
+void UnitNetwork::RPCDoSkill(int skillID, const Bytes& bytePos, bool /*canSetPosition*/) {
     const auto position = UnpackVector(bytePos);
     if (!position || !IsShown()) return;
-    unit->RPCDoSkill(dynamic_cast<ISkillActive*>(unit->FindSkill(skillID)), *position, canSetPosition);
+    unit->RPCDoSkill(dynamic_cast<ISkillActive*>(unit->FindSkill(skillID)), *position, true);
 }
 
 void UnitNetwork::SpawnAttackObject(int skillID) { ReplayAttackObject(skillID, {}); }

@@ -4,6 +4,7 @@
 #include "combat/skills/UnitSkillManager.h"
 #include "content/skills/Skills.h"
 #include "core/ParseDataKeyConstants.h"
+#include "core/Search.h"
 #include "data/tables/UnitTables.h"
 #include "engine/runtime/Enum.h"
 
@@ -86,6 +87,33 @@ TEST_P(HeroSkills, MoveTheCasterAndAffectTheVictimAlikeOnBothClients) {
     EXPECT_TRUE(duel.Hero().CanMove() && duel.Hero().CanAttack());
 }
 
+// As the buttons cast: the hero spins round the moment his attack is over, and his copy hears of both only later.
+TEST_P(HeroSkills, GoTheSameWayOnACopyThatLagsBehind) {
+    const Cast& cast = GetParam();
+    Arena arena({.clients = 2, .conditions = {.latency = 0.04, .jitter = 0.03}});
+    const UnitId hero = arena.Spawn({.type = cast.hero, .facing = engine::worldRight});
+    const UnitId rival = arena.Spawn({.position = {0, 0, cast.distance}, .owner = 1});
+    arena.OnEveryClient(hero, [&](DynamicUnit& unit) { unit.UnlockAndInitSkill(cast.id); });
+    arena.Wait(0.5f);
+    arena.Unit(hero).DoAttack();
+    ASSERT_TRUE(arena.WaitUntil([&] { return arena.Unit(hero).CanSkill(); }));
+    ISkillActive& skill = SkillOf(arena.Unit(hero));
+    arena.Unit(hero).SetLookDirection(engine::worldForward);
+    ASSERT_TRUE(
+        arena.Unit(hero).DoSkill(&skill, {0, 0, std::clamp(cast.distance, skill.MinRange(), skill.Range())}, false));
+
+    bool sawEffect = false;
+    float farthestAside = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        arena.StepFrames();
+        farthestAside = std::max(farthestAside, std::abs(arena.Unit(hero, 1).Position().x));
+        sawEffect |= cast.effect && Contains(arena.EffectsOn(rival, 1), std::string(cast.effect));
+    }
+    EXPECT_GT(SkillOf(arena.Unit(hero, 1)).TimeCooldownRemain(), 0) << "the copy did not cast";
+    EXPECT_LT(farthestAside, 0.5f);
+    EXPECT_EQ(sawEffect, cast.effect != nullptr);
+}
+
 TEST_P(HeroSkills, LeaveNothingBehindWhenTheCasterIsStunnedOrKilled) {
     for (const float moment : {0.0f, 0.1f, 0.24f, 0.4f, 0.6f, 1.0f}) {
         for (const bool isKilled : {false, true}) {
@@ -155,6 +183,16 @@ TEST(SamniteSkills, TheChargeBlocksOnlyFromTheFrontAndOnlyWhileItLasts) {
     duel.Wait(2);
     EXPECT_NEAR(duel.Strike(duel.rival, duel.hero, 100, AttackType::Burn), 100 - armor, 0.01f);
     duel.ExpectEverywhere(duel.hero, &IUnit::Health, duel.Hero().Health());
+}
+
+TEST(ChargeSkills, ADashAtSomeoneAlreadyInReachStrikesWithoutRunningThroughThem) {
+    Duel duel({.type = Chaser});
+    duel.Place(duel.rival, {0, 0, 1.4f});
+    duel.Hero().UnlockAndInitSkill(2);
+    ASSERT_TRUE(duel.Hero().DoSkill(duel.Hero().GetSkillActive(0), {0, 0, 6}, true));
+    duel.Wait(1.5f);
+    EXPECT_LT(duel.Hero().Position().z, 0.5f);
+    EXPECT_TRUE(duel.Rival().CanHealing());
 }
 
 TEST(ArcherSkills, TheTrapBindsWhoeverStepsOnIt) {

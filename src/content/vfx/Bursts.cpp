@@ -65,13 +65,14 @@ ParticleSystem& KnockoutWave(Object& parent, const char* name, Color color) {
         front.sizeOverLife = {0.45f, 0.9f, 1, 1};
         return front;
     };
-    constexpr engine::Vec3 low{0, 0.4f, 0};
+    // Set forward, so that its ends stay within the cone that is hit.
+    constexpr engine::Vec3 low{0, 0.4f, 1};
     constexpr engine::Vec3 blow{0, 0.9f, 1.5f};
     return Once(parent, name,
-                {{wave(3, color), low},
-                 {wave(3, color), low, {0, 0, 180}},
-                 {wave(2.5f, paint::white), low},
-                 {wave(2.5f, paint::white), low, {0, 0, 180}},
+                {{wave(2, color), low},
+                 {wave(2, color), low, {0, 0, 180}},
+                 {wave(1.65f, paint::white), low},
+                 {wave(1.65f, paint::white), low, {0, 0, 180}},
                  {Flash(Sprite::Burst, 2.2f, color, 0.18f), blow},
                  {Flash(Sprite::Burst, 1.4f, ember, 0.18f), blow},
                  {Sparks(10, 2, paint::gold), blow}});
