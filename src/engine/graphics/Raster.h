@@ -10,6 +10,36 @@ namespace engine {
 // Twice the area of a triangle: positive when it runs clockwise in a picture, whose y points down.
 inline float DoubleArea(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
+// The pixels of row y, from `from` to `to`, whose centres the triangle may cover: a range found from the edges and
+// widened by more than their rounding can move it, so that the exact test within it decides as it would everywhere.
+inline std::array<int, 2> RowSpan(const std::array<Vec2, 3>& corners, float side, int y, int from, int to, int width) {
+    const float centerY = static_cast<float>(y) + 0.5f;
+    float low = static_cast<float>(from);
+    float high = static_cast<float>(to);
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 b = corners[(i + 1) % 3];
+        const Vec2 c = corners[(i + 2) % 3];
+        // The edge's weight at (x + 0.5, centerY) is offset + slope * (x + 0.5), times side.
+        const float belowB = b.y - centerY;
+        const float belowC = c.y - centerY;
+        const float slope = (belowB - belowC) * side;
+        const float offset = (b.x * belowC - belowB * c.x) * side;
+        const float scale = std::abs(belowB) + std::abs(belowC);
+        if (!(std::abs(slope) > 1e-3f * scale)) continue;  // nearly along the row: it bounds nothing safely
+        const float crossing = -offset / slope - 0.5f;
+        // The bound's own rounding, and how far the rounding of the exact test can move its verdict.
+        const float reach = std::abs(b.x) + std::abs(c.x) + 2 * static_cast<float>(width) + std::abs(crossing);
+        const float slack = 2 + 1e-5f * reach * scale / std::abs(slope);
+        if (slope > 0) {
+            low = std::max(low, crossing - slack);
+        } else {
+            high = std::min(high, crossing + slack);
+        }
+    }
+    if (!(low <= high)) return {1, 0};
+    return {static_cast<int>(std::floor(low)), static_cast<int>(std::ceil(high))};
+}
+
 // Calls visit(x, y, weights of the three corners) for each pixel of an image whose centre the triangle covers.
 // A centre exactly on an edge goes to only one of the two triangles that share it.
 template <class Visit>
@@ -26,8 +56,12 @@ void ForEachCoveredPixel(const std::array<Vec2, 3>& corners, glm::ivec2 imageSiz
         const Vec2 edge = (corners[(i + 2) % 3] - corners[(i + 1) % 3]) * side;
         ownsEdge[i] = edge.y < 0 || (edge.y == 0 && edge.x > 0);
     }
+    constexpr int narrowest = 24;  // pixels
     for (int y = from.y; y <= to.y; ++y) {
-        for (int x = from.x; x <= to.x; ++x) {
+        // Most triangles are a few pixels wide, and are quicker tested whole than bounded.
+        const auto [first, final] =
+            to.x - from.x < narrowest ? std::array{from.x, to.x} : RowSpan(corners, side, y, from.x, to.x, imageSize.x);
+        for (int x = std::max(first, from.x); x <= std::min(final, to.x); ++x) {
             const Vec2 center(x + 0.5f, y + 0.5f);
             const Vec3 weights =
                 Vec3(DoubleArea(center, corners[1], corners[2]), DoubleArea(center, corners[2], corners[0]),
