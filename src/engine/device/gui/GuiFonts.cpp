@@ -164,9 +164,23 @@ AtlasPicture Outlined(const AtlasPicture& glyph, float width, float drop) {
             }
         }
     };
+    // A solid pixel among four solid neighbours need not stamp the brush: each step from it toward a pixel of its brush
+    // deepens the brush there, so one of its neighbours stamps as much, or passes it on in turn. What no neighbour can
+    // give is the brush's solid middle, straight over the pixel, which it fills itself.
+    const auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < ink.Width() && y < ink.Height() && ink.At(x, y).a == 255;
+    };
     for (int y = 0; y < ink.Height(); ++y) {
         for (int x = 0; x < ink.Width(); ++x) {
-            if (ink.At(x, y).a > 0) stamp(x, y, ink.At(x, y).a);
+            const std::uint8_t coverage = ink.At(x, y).a;
+            if (coverage == 0) continue;
+            if (coverage == 255 && solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1)) {
+                for (int y2 = y + reach; y2 <= y + reach + static_cast<int>(drop); ++y2) {
+                    rim.At(x + reach, y2) = White(255);
+                }
+                continue;
+            }
+            stamp(x, y, coverage);
         }
     }
     return {std::move(rim), glyph.corner - Vec2(reach, reach + fall)};
