@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Snapshot.h"
+#include "engine/graphics/StaticScenery.h"
 #include "engine/gui/GuiBuilder.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
@@ -149,6 +150,21 @@ engine::Transform& AddPoints(Object& root, std::string name, const std::vector<V
     return container.transform;
 }
 
+engine::SnapshotSetup PlanSetup() {
+    return engine::SnapshotSetup::FromAbove({Vec2(-pictureReach), Vec2(pictureReach)}, picturePixels);
+}
+
+// The minimap's picture, as far as the App has got with it. It is painted once an App, when first shown.
+struct Plan {
+    std::function<engine::Texture()> developing;  // begun in advance, and not yet taken
+    bool painted = false;
+};
+
+std::shared_ptr<Plan> PlanOf(const MapLayout& layout) {
+    return engine::GetResources().Shared<Plan>(layout.name + "/Plan in advance",
+                                               [] { return std::make_shared<Plan>(); });
+}
+
 void AddController(Object& root, const MapLayout& layout) {
     MapController& map = root.Add<MapController>();
     map.unitPosContainer = AddPoints(root, "UnitPos", layout.heroPoints);
@@ -157,9 +173,16 @@ void AddController(Object& root, const MapLayout& layout) {
     map.shieldPosContainer = AddPoints(root, "ShieldPos", layout.shieldPoints);
     map.firstCircles = layout.firstCircles;
     map.lastCircles = layout.lastCircles;
-    map.picture = {layout.name + "/Plan", [arena = engine::Ref<Object>(root)] {
-                       const engine::Rect area{Vec2(-pictureReach), Vec2(pictureReach)};
-                       return Snapshot(*arena, engine::SnapshotSetup::FromAbove(area, picturePixels));
+    const std::shared_ptr<Plan> plan = PlanOf(layout);
+    // Developed on a thread once the arena has first been drawn, a while before the HUD first shows it, instead of
+    // holding up that frame. An App that never draws never begins it.
+    root.Require<engine::StaticScenery>().onBaked = [plan](engine::StaticScenery& scenery) {
+        if (!plan->painted && !plan->developing) plan->developing = SnapshotLater(scenery.object, PlanSetup());
+    };
+    map.picture = {layout.name + "/Plan", [arena = engine::Ref<Object>(root), plan] {
+                       plan->painted = true;
+                       if (plan->developing) return std::exchange(plan->developing, nullptr)();
+                       return Snapshot(*arena, PlanSetup());
                    }};
 }
 

@@ -1,5 +1,8 @@
 #include "engine/graphics/Snapshot.h"
 
+#include <future>
+#include <memory>
+
 #include "engine/animation/Animated.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Rasterizer.h"
@@ -20,6 +23,14 @@ Texture Develop(const DrawList& list, const SnapshotSetup& setup) {
     return Rasterize(list, setup.width * factor, setup.height * factor).Downsampled(factor);
 }
 
+DrawList Gathered(Object& root, const SnapshotSetup& setup) {
+    DrawList list = EmptyList(setup);
+    // Posing also asks the next frame to pose early, so it is done only for what moves.
+    if (root.GetInChildren<Animated>(Search::All)) PoseAnimators();
+    Gather(root.GetAllInChildren<Renderer>(), list);
+    return list;
+}
+
 }  // namespace
 
 SnapshotSetup SnapshotSetup::FromAbove(const Rect& area, int width) {
@@ -34,11 +45,15 @@ SnapshotSetup SnapshotSetup::FromAbove(const Rect& area, int width) {
             .supersampling = 2};
 }
 
-Texture Snapshot(Object& root, const SnapshotSetup& setup) {
-    DrawList list = EmptyList(setup);
-    PoseAnimators();
-    Gather(root.GetAllInChildren<Renderer>(), list);
-    return Develop(list, setup);
+Texture Snapshot(Object& root, const SnapshotSetup& setup) { return Develop(Gathered(root, setup), setup); }
+
+std::function<Texture()> SnapshotLater(Object& root, const SnapshotSetup& setup) {
+    auto list = std::make_shared<DrawList>(Gathered(root, setup));
+    // The list holds what it draws by shared pointers to unchanging meshes and textures, so the thread reads nothing
+    // that the game may change meanwhile.
+    auto picture = std::make_shared<std::future<Texture>>(
+        std::async(std::launch::async, [list, setup] { return Develop(*list, setup); }));
+    return [picture] { return picture->get(); };
 }
 
 Texture Snapshot(Mesh mesh, const SnapshotSetup& setup, const Material& material, float outline) {

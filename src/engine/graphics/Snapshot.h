@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/View.h"
@@ -28,6 +30,9 @@ struct SnapshotSetup {
 
 // The object and its children, but for those switched off. The object itself may be an inactive template.
 Texture Snapshot(Object& root, const SnapshotSetup& setup);
+// The same picture, developed on a thread of its own while the caller goes on. What it shows is gathered now; calling
+// the result waits for the picture if it is not ready yet, and may be done once.
+std::function<Texture()> SnapshotLater(Object& root, const SnapshotSetup& setup);
 // `outline` is the line's width as a fraction of the picture's height.
 Texture Snapshot(Mesh mesh, const SnapshotSetup& setup, const Material& material = {}, float outline = 0);
 

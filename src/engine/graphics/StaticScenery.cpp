@@ -102,8 +102,14 @@ void StaticScenery::Prepare(DrawList& list) {
         const Lighting* lighting = object.Root().GetInChildren<Lighting>();
         if (!lighting) lighting = object.scene.FindComponent<Lighting>();
         Bake((lighting ? lighting->light : list.light).sunDirection);
+        if (onBaked) StartRoutine(IECallBaked());
     }
     list.shadows = shadows;
+}
+
+Routine StaticScenery::IECallBaked() {
+    co_await EndOfFrame();
+    if (onBaked) std::exchange(onBaked, nullptr)(*this);
 }
 
 void StaticScenery::Draw(DrawList& list) {

@@ -7,6 +7,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/runtime/Routine.h"
 
 namespace engine {
 
@@ -19,10 +20,14 @@ class StaticScenery final : public Renderer {
 public:
     // Called once, just before the merging: for placing what an App that never draws should not pay for.
     std::function<void(StaticScenery&)> furnish;
+    // Called once, at the end of the frame that baked it.
+    std::function<void(StaticScenery&)> onBaked;
 
     // Scenery that needs no object of its own: pebbles, tufts, a forest beyond the edge. The pose is relative to this
     // object. It is merged, and casts a shadow, like a static MeshRenderer.
     void Place(MeshSource mesh, Vec3 position, Vec3 eulerAngles = {}, Vec3 scale = Vec3(1));
+    // Once it has been drawn.
+    bool IsBaked() const { return shadows != nullptr; }
 
 private:
     struct Prop {
@@ -37,6 +42,7 @@ private:
     void Prepare(DrawList& list) override;
     void Draw(DrawList& list) override;
     void Bake(Vec3 sunDirection);
+    Routine IECallBaked();
 
     std::vector<Prop> props;
     std::vector<Piece> pieces;

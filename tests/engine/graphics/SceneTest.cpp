@@ -106,6 +106,28 @@ TEST_F(Stage, AMapsSnapshotHasNorthUpAndShadowsAwayFromTheSun) {
     EXPECT_LT(glm::distance(at(-8, 2), Rgba(sand)), 0.04f);
     EXPECT_LT(at(-3, 7).r, sand.r * 0.75f);
     EXPECT_EQ(at(15, 0).a, 0);
+
+    // Developed on a thread, it shows the map as it was when asked for, whatever moves meanwhile.
+    const auto later = SnapshotLater(map, SnapshotSetup::FromAbove({{-10, -10}, {20, 10}}, 120));
+    tower.transform.SetLocalPosition({5, 2, -5});
+    EXPECT_TRUE(std::ranges::equal(later().Pixels(), picture.Pixels()));
+}
+
+TEST_F(Stage, SceneryTellsOnceAtTheEndOfTheFrameThatBakedIt) {
+    StaticScenery& scenery = CreateObject("Map").Add<StaticScenery>();
+    AddCube({0, 1, 0}, &scenery.object).isStatic = true;
+    std::vector<bool> bakedWhenTold;
+    scenery.onBaked = [&](StaticScenery& baked) { bakedWhenTold.push_back(baked.IsBaked()); };
+    app.StepFrames(2);
+    EXPECT_TRUE(bakedWhenTold.empty());  // nothing has drawn it
+
+    GatherScene();
+    EXPECT_TRUE(bakedWhenTold.empty());
+    app.StepFrames(1);
+    EXPECT_EQ(bakedWhenTold, std::vector{true});
+    GatherScene();
+    app.StepFrames(2);
+    EXPECT_EQ(bakedWhenTold, std::vector{true});
 }
 
 TEST_F(Stage, ASnapshotsEdgesAreSmoothAndKeepTheirColour) {
