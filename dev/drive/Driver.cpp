@@ -195,22 +195,28 @@ void Driver::Stats(Arguments& arguments) {
     std::vector<double> milliseconds;
     std::vector<int> drawCalls;
     std::vector<int> triangles;
+    double firstPictureAt = 0;  // wall-clock milliseconds since 1970, for timing from outside
     for (int frame = -warmUpFrames; frame < frames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         display.DrawNextFrame();
         app.Step(FrameSeconds());
         display.Finish();
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        if (frame == -warmUpFrames) {
+            firstPictureAt =
+                std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+        }
         if (pacer) pacer->Wait(app.clock.targetFrameRate);
         if (frame < 0) continue;
         milliseconds.push_back(spent.count());
         drawCalls.push_back(display.LastStats().drawCalls);
         triangles.push_back(display.LastStats().triangles);
     }
-    fmt::print(R"({{"frames": {}, "medianMs": {:.2f}, "p99Ms": {:.2f}, "drawCalls": {}, "triangles": {}}})"
+    fmt::print(R"({{"frames": {}, "medianMs": {:.2f}, "p99Ms": {:.2f}, "drawCalls": {}, "triangles": {}, )"
+               R"("firstPictureAt": {:.1f}}})"
                "\n",
                frames, Percentile(milliseconds, 50), Percentile(milliseconds, 99), std::ranges::max(drawCalls),
-               std::ranges::max(triangles));
+               std::ranges::max(triangles), firstPictureAt);
 }
 
 void Driver::Spawn(Arguments& arguments) {
