@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/runtime/Math.h"
 
@@ -40,10 +41,12 @@ inline std::array<int, 2> RowSpan(const std::array<Vec2, 3>& corners, float side
     return {static_cast<int>(std::floor(low)), static_cast<int>(std::ceil(high))};
 }
 
-// Calls visit(x, y, weights of the three corners) for each pixel of an image whose centre the triangle covers.
-// A centre exactly on an edge goes to only one of the two triangles that share it.
+// Calls visit(x, y, weights of the three corners) for each pixel of an image whose centre the triangle covers, in
+// the rows from `top` to before `bottom`. A centre exactly on an edge goes to only one of the two triangles that share
+// it.
 template <class Visit>
-void ForEachCoveredPixel(const std::array<Vec2, 3>& corners, glm::ivec2 imageSize, Visit visit) {
+void ForEachCoveredPixel(const std::array<Vec2, 3>& corners, glm::ivec2 imageSize, Visit visit, int top = 0,
+                         int bottom = std::numeric_limits<int>::max()) {
     const float area = DoubleArea(corners[0], corners[1], corners[2]);
     if (!(std::abs(area) > 0)) return;
     const Vec2 last(imageSize - 1);
@@ -57,7 +60,7 @@ void ForEachCoveredPixel(const std::array<Vec2, 3>& corners, glm::ivec2 imageSiz
         ownsEdge[i] = edge.y < 0 || (edge.y == 0 && edge.x > 0);
     }
     constexpr int narrowest = 24;  // pixels
-    for (int y = from.y; y <= to.y; ++y) {
+    for (int y = std::max(from.y, top); y <= std::min(to.y, bottom - 1); ++y) {
         // Most triangles are a few pixels wide, and are quicker tested whole than bounded.
         const auto [first, final] =
             to.x - from.x < narrowest ? std::array{from.x, to.x} : RowSpan(corners, side, y, from.x, to.x, imageSize.x);

@@ -1,5 +1,6 @@
 #include "engine/graphics/Rasterizer.h"
 
+#include "engine/graphics/Bands.h"
 #include "engine/graphics/Raster.h"
 #include "engine/graphics/ShadowMap.h"
 
@@ -66,19 +67,35 @@ public:
           colors(static_cast<std::size_t>(size.x) * size.y, Vec4(Rgb(list.background), 1) * list.background.a),
           depths(colors.size(), 1) {}
 
-    void Draw(const MeshDraw& draw) {
+    // What a draw needs that does not depend on the rows: its corners on the picture, and its outline's.
+    struct Placed {
+        std::vector<PlacedVertex> vertices;
+        Mesh hull;
+        std::vector<PlacedVertex> hullVertices;
+    };
+
+    Placed Place(const MeshDraw& draw) const {
+        Placed placed{Place(draw, *draw.mesh, 0)};
+        if (draw.outlineWidth <= 0) return placed;
+        placed.hull = OutlineHull(*draw.mesh);
+        placed.hullVertices = Place(draw, placed.hull, draw.outlineWidth);
+        return placed;
+    }
+
+    // Only the rows from `top` to before `bottom`.
+    void Draw(const MeshDraw& draw, const Placed& placed, int top, int bottom) {
         const bool lit = draw.shader == Shader::Diffuse || draw.shader == Shader::Transparent;
         const auto [outside, inside] =
             Mirrors(draw.joints.front()) ? std::pair(Faces::Back, Faces::Front) : std::pair(Faces::Front, Faces::Back);
         const Faces faces = draw.GetPass() == Pass::Blended ? Faces::Both : outside;
-        Fill(*draw.mesh, Place(draw, *draw.mesh, 0), faces, lit, [&](const Varyings& in) {
+        const Rows rows{top, bottom};
+        Fill(*draw.mesh, placed.vertices, faces, lit, rows, [&](const Varyings& in) {
             if (lit) return Vec4(glm::min(Shade(list, draw, in), 1.0f), 1) * draw.color.a;
             return Vec4(Vec3(in.paint), draw.shader == Shader::Additive ? 0 : 1) * in.paint.a;
         });
         if (draw.outlineWidth <= 0) return;
-        const Mesh hull = OutlineHull(*draw.mesh);
         const Vec4 ink = Vec4(Vec3(draw.outlineColor), 1) * draw.outlineColor.a;
-        Fill(hull, Place(draw, hull, draw.outlineWidth), inside, true, [&](const Varyings&) { return ink; });
+        Fill(placed.hull, placed.hullVertices, inside, true, rows, [&](const Varyings&) { return ink; });
     }
 
     Texture Finish() const {
@@ -115,8 +132,14 @@ private:
         return placed;
     }
 
+    struct Rows {
+        int top;
+        int bottom;
+    };
+
     template <class ShadePixel>
-    void Fill(const Mesh& mesh, const std::vector<PlacedVertex>& placed, Faces faces, bool hides, ShadePixel shade) {
+    void Fill(const Mesh& mesh, const std::vector<PlacedVertex>& placed, Faces faces, bool hides, Rows rows,
+              ShadePixel shade) {
         for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
             const PlacedVertex& a = placed[mesh.indices[first]];
             const PlacedVertex& b = placed[mesh.indices[first + 1]];
@@ -128,15 +151,21 @@ private:
 
             const Vec3 nearness = 1.0f / Vec3(a.clip.w, b.clip.w, c.clip.w);
             const Vec3 cornerDepths = Vec3(a.clip.z, b.clip.z, c.clip.z) * nearness;
-            ForEachCoveredPixel(corners, size, [&](int x, int y, Vec3 weights) {
-                const std::size_t pixel = static_cast<std::size_t>(y) * size.x + x;
-                const float depth = glm::dot(weights, cornerDepths);
-                if (depth >= depths[pixel]) return;
-                if (hides) depths[pixel] = depth;
-                const Vec3 corrected = weights * nearness / glm::dot(weights, nearness);
-                const Vec4 color = shade(Blend(a.varyings, b.varyings, c.varyings, corrected));
-                colors[pixel] = color + colors[pixel] * (1 - color.a);
-            });
+            const float lowest = std::min({corners[0].y, corners[1].y, corners[2].y});
+            const float highest = std::max({corners[0].y, corners[1].y, corners[2].y});
+            if (highest < static_cast<float>(rows.top) - 1 || lowest > static_cast<float>(rows.bottom) + 1) continue;
+            ForEachCoveredPixel(
+                corners, size,
+                [&](int x, int y, Vec3 weights) {
+                    const std::size_t pixel = static_cast<std::size_t>(y) * size.x + x;
+                    const float depth = glm::dot(weights, cornerDepths);
+                    if (depth >= depths[pixel]) return;
+                    if (hides) depths[pixel] = depth;
+                    const Vec3 corrected = weights * nearness / glm::dot(weights, nearness);
+                    const Vec4 color = shade(Blend(a.varyings, b.varyings, c.varyings, corrected));
+                    colors[pixel] = color + colors[pixel] * (1 - color.a);
+                },
+                rows.top, rows.bottom);
         }
     }
 
@@ -152,7 +181,14 @@ private:
 
 Texture Rasterize(const DrawList& list, int width, int height) {
     Frame frame(list, {width, height});
-    for (const MeshDraw& draw : list.meshes) frame.Draw(draw);
+    std::vector<Frame::Placed> placed(list.meshes.size());
+    ForEachBand(static_cast<int>(placed.size()), [&](int first, int end) {
+        for (int i = first; i < end; ++i) placed[i] = frame.Place(list.meshes[i]);
+    });
+    // Each band of rows draws every mesh in order, so each pixel sees them in the same order as on one thread.
+    ForEachBand(height, [&](int top, int bottom) {
+        for (std::size_t i = 0; i < placed.size(); ++i) frame.Draw(list.meshes[i], placed[i], top, bottom);
+    });
     return frame.Finish();
 }
 
