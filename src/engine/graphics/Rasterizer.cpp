@@ -181,14 +181,24 @@ private:
 
 Texture Rasterize(const DrawList& list, int width, int height) {
     Frame frame(list, {width, height});
-    std::vector<Frame::Placed> placed(list.meshes.size());
-    ForEachBand(static_cast<int>(placed.size()), [&](int first, int end) {
-        for (int i = first; i < end; ++i) placed[i] = frame.Place(list.meshes[i]);
-    });
-    // Each band of rows draws every mesh in order, so each pixel sees them in the same order as on one thread.
-    ForEachBand(height, [&](int top, int bottom) {
-        for (std::size_t i = 0; i < placed.size(); ++i) frame.Draw(list.meshes[i], placed[i], top, bottom);
-    });
+    // The meshes are placed a batch at a time, which the bands of rows then draw in order, so that each pixel sees
+    // them in the same order as on one thread. A batch is bounded, as the corners of every mesh at once would be large.
+    constexpr std::size_t cornersAtOnce = 1 << 16;
+    std::vector<std::pair<const MeshDraw*, Frame::Placed>> batch;
+    std::size_t corners = 0;
+    const auto drawBatch = [&] {
+        ForEachBand(height, [&](int top, int bottom) {
+            for (const auto& [draw, placed] : batch) frame.Draw(*draw, placed, top, bottom);
+        });
+        batch.clear();
+        corners = 0;
+    };
+    for (const MeshDraw& draw : list.meshes) {
+        batch.emplace_back(&draw, frame.Place(draw));
+        corners += batch.back().second.vertices.size() + batch.back().second.hullVertices.size();
+        if (corners >= cornersAtOnce) drawBatch();
+    }
+    if (!batch.empty()) drawBatch();
     return frame.Finish();
 }
 

@@ -1,7 +1,5 @@
 #include "engine/graphics/ShadowMap.h"
 
-#include <future>
-
 #include "engine/graphics/Bands.h"
 #include "engine/graphics/Noise.h"
 #include "engine/graphics/Raster.h"
@@ -46,21 +44,18 @@ void Blur(Plane& plane) {
 }
 
 Plane CasterHeights(std::span<const Vec3> casters, const Mat4& worldToMap, glm::ivec2 size) {
-    // Each corner in texels, with its height.
-    std::vector<Vec3> mapped(casters.size());
-    ForEachBand(static_cast<int>(casters.size()), [&](int first, int end) {
-        for (int i = first; i < end; ++i) {
-            const Vec3 onMap = worldToMap * Vec4(casters[i], 1);
-            mapped[i] = Vec3(Vec2(onMap) * Vec2(size), onMap.z);
-        }
-    });
     Plane heights(size);
     // Each band of rows takes every triangle in turn, and keeps to its own rows.
     ForEachBand(size.y, [&](int top, int bottom) {
-        for (std::size_t first = 0; first + 2 < mapped.size(); first += 3) {
-            const Vec3 cornerHeights(mapped[first].z, mapped[first + 1].z, mapped[first + 2].z);
+        for (std::size_t first = 0; first + 2 < casters.size(); first += 3) {
+            std::array<Vec2, 3> corners;
+            Vec3 cornerHeights;
+            for (int i = 0; i < 3; ++i) {
+                const Vec3 mapped = worldToMap * Vec4(casters[first + i], 1);
+                corners[i] = Vec2(mapped) * Vec2(size);
+                cornerHeights[i] = mapped.z;
+            }
             if (glm::all(glm::lessThan(cornerHeights, Vec3(lowestCaster)))) continue;
-            const std::array<Vec2, 3> corners{Vec2(mapped[first]), Vec2(mapped[first + 1]), Vec2(mapped[first + 2])};
             const float lowest = std::min({corners[0].y, corners[1].y, corners[2].y});
             const float highest = std::max({corners[0].y, corners[1].y, corners[2].y});
             if (highest < static_cast<float>(top) - 1 || lowest > static_cast<float>(bottom) + 1) continue;
@@ -111,11 +106,13 @@ Texture Gloom(std::span<const Vec3> casters, Vec3 origin, Vec2 area) {
 class Grain {
 public:
     explicit Grain(float texelsPerUnit) : tile(glm::ivec2(tileSize)) {
-        for (int y = 0; y < tileSize; ++y) {
-            for (int x = 0; x < tileSize; ++x) {
-                tile.At(x, y) = ToByte(Noise(Vec2(x, y) / texelsPerUnit * 0.55f, 3));
+        ForEachBand(tileSize, [&](int top, int bottom) {
+            for (int y = top; y < bottom; ++y) {
+                for (int x = 0; x < tileSize; ++x) {
+                    tile.At(x, y) = ToByte(Noise(Vec2(x, y) / texelsPerUnit * 0.55f, 3));
+                }
             }
-        }
+        });
     }
 
     std::uint8_t At(int x, int y) { return tile.At(Mirrored(x), Mirrored(y)); }
@@ -141,9 +138,6 @@ ShadowMap BakeShadows(std::span<const Vec3> casters, const Extent& ground, float
                   Mat4(Vec4(1 / area.x, 0, 0, 0), Vec4(slant, 1, 0), Vec4(0, 1 / area.y, 0, 0), Vec4(0, 0, 0, 1))};
     map.worldToMap[3] = map.worldToMap * Vec4(-origin, 1);
 
-    // These two need nothing of the rest, and are made meanwhile.
-    auto gloomLater = std::async(std::launch::async, [&] { return Gloom(casters, origin, area); });
-    auto grainLater = std::async(std::launch::async, [&] { return Grain(texelsPerUnit); });
     Plane heights = CasterHeights(casters, map.worldToMap, size);
     Plane cover = heights;
     for (std::uint8_t& texel : cover.texels) texel = texel > 0 ? 255 : 0;
@@ -153,8 +147,8 @@ ShadowMap BakeShadows(std::span<const Vec3> casters, const Extent& ground, float
         Filter(heights, [](int before, int here, int after) { return here > 0 ? here : std::max(before, after); });
     }
 
-    const Texture gloom = gloomLater.get();
-    Grain grain = grainLater.get();
+    const Texture gloom = Gloom(casters, origin, area);
+    Grain grain(texelsPerUnit);
     ForEachBand(size.y, [&](int top, int bottom) {
         for (int y = top; y < bottom; ++y) {
             for (int x = 0; x < size.x; ++x) {
