@@ -51,6 +51,7 @@ std::optional<std::int64_t> RunUntilRestart(const DriveOptions& options, Script&
 }
 
 int Drive(DriveOptions options) {
+    UseOneMemoryPool();
     std::ifstream file(options.script);
     if (!options.script.empty() && !file) throw std::runtime_error("cannot read " + options.script);
     const TemporaryFolder freshData;

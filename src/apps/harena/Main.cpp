@@ -13,6 +13,7 @@
 namespace {
 
 int Play(GameOptions options) {
+    UseOneMemoryPool();
     if (options.dataFolder.empty()) options.dataFolder = engine::UserDataFolder("harena");
     options.settings.showLog = options.verbose;
     engine::Window window({.title = "Harena", .size = options.size, .fullscreen = options.fullscreen});

@@ -1,5 +1,7 @@
 #include "apps/launch/Launch.h"
 
+#include <malloc.h>
+
 #include "content/Content.h"
 #include "engine/localization/Localization.h"
 #include "engine/rooms/client/RoomClient.h"
@@ -16,3 +18,5 @@ std::unique_ptr<engine::App> CreateGame(const GameOptions& options, engine::AppC
     if (options.server) engine::GetRoomClient().UseServer(*options.server);
     return app;
 }
+
+void UseOneMemoryPool() { mallopt(M_ARENA_MAX, 1); }
