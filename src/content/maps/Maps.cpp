@@ -188,6 +188,8 @@ void AddController(Object& root, const MapLayout& layout) {
 
 void BuildMap(Object& root, const SharedLayout& layout) {
     const FadingMeshes fading = AddScenery(root, layout, layout->extent);
+    // A map looks the same at each load, so the next match on it need not merge and bake it again.
+    root.Require<engine::StaticScenery>().keptAs = layout->name;
     for (std::size_t i = 0; i < fading.grass.size(); ++i) MakeGrass(*fading.grass[i], layout->grass[i]);
     for (std::size_t i = 0; i < fading.roofs.size(); ++i) MakeRoof(*fading.roofs[i], layout->houses[i]);
     for (const Footprint& pond : layout->ponds) AddWater(root, *layout, pond);

@@ -9,6 +9,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ShadowMap.h"
 #include "engine/runtime/Scene.h"
+#include "engine/runtime/Slot.h"
 
 namespace engine {
 namespace {
@@ -124,6 +125,18 @@ void StaticScenery::Draw(DrawList& list) {
 }
 
 void StaticScenery::Bake(Vec3 sunDirection) {
+    Kept* const kept = keptAs.empty() ? nullptr : &Slot<Kept>();
+    if (kept && kept->name == keptAs) {
+        for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
+            if (renderer->IsEnabled() && renderer->joints.empty() && renderer->isStatic) renderer->mergedInto = this;
+        }
+        furnish = nullptr;
+        props = {};
+        pieces = kept->pieces;
+        shadows = kept->shadows;
+        return;
+    }
+    if (kept) *kept = {};
     if (furnish) std::exchange(furnish, nullptr)(*this);
 
     // Not shared through the App: once merged, these meshes are not needed again.
@@ -159,6 +172,7 @@ void StaticScenery::Bake(Vec3 sunDirection) {
     casters.area.Include(transform.Position());
     shadows =
         std::make_shared<ShadowMap>(BakeShadows(casters.corners, casters.area, transform.Position().y, sunDirection));
+    if (kept) *kept = {keptAs, pieces, shadows};
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/Material.h"
@@ -22,6 +23,10 @@ public:
     std::function<void(StaticScenery&)> furnish;
     // Called once, at the end of the frame that baked it.
     std::function<void(StaticScenery&)> onBaked;
+    // When set, the App keeps what the merging and the baking made under this name, for the next scenery of that name:
+    // one built from the same things in the same place, as each load of one map is. It then neither furnishes nor
+    // bakes. The App keeps one at a time, and lets go of it before another is baked.
+    std::string keptAs;
 
     // Scenery that needs no object of its own: pebbles, tufts, a forest beyond the edge. The pose is relative to this
     // object. It is merged, and casts a shadow, like a static MeshRenderer.
@@ -37,6 +42,11 @@ private:
     struct Piece {
         Material material;
         std::shared_ptr<const Mesh> mesh;
+    };
+    struct Kept {
+        std::string name;
+        std::vector<Piece> pieces;
+        std::shared_ptr<const ShadowMap> shadows;
     };
 
     void Prepare(DrawList& list) override;

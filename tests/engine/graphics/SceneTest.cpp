@@ -91,6 +91,35 @@ TEST_F(Stage, StaticSceneryIsMergedWithoutLosingATriangle) {
     EXPECT_EQ(triangles, (std::multiset<std::size_t>{12, 1200}));
 }
 
+TEST_F(Stage, AKeptSceneryIsMergedAndBakedOnceForEachLoadOfItsName) {
+    int furnished = 0;
+    const auto load = [&](std::string name) {
+        Object& map = CreateObject("Map");
+        StaticScenery& scenery = map.Add<StaticScenery>();
+        scenery.keptAs = std::move(name);
+        scenery.furnish = [&](StaticScenery& self) {
+            ++furnished;
+            self.Place(cube, {0, 2, 0});
+        };
+        AddCube({3, 0, 0}, &map).isStatic = true;
+        AddCube({-3, 0, 0}, &map);  // moves, so is drawn on its own
+        std::multiset<std::size_t> triangles;
+        const DrawList list = GatherScene();
+        for (const MeshDraw& draw : list.meshes) triangles.insert(draw.mesh->TriangleCount());
+        EXPECT_EQ(triangles, (std::multiset<std::size_t>{12, 24}));
+        Destroy(map);
+        app.StepFrames(1);
+        return list.shadows;
+    };
+    const auto first = load("Arena");
+    EXPECT_EQ(furnished, 1);
+    EXPECT_EQ(load("Arena"), first);  // the same bake, shared
+    EXPECT_EQ(furnished, 1);
+    EXPECT_NE(load("Other"), first);
+    EXPECT_NE(load("Arena"), first);  // let go of for the other one
+    EXPECT_EQ(furnished, 3);
+}
+
 TEST_F(Stage, AMapsSnapshotHasNorthUpAndShadowsAwayFromTheSun) {
     Object& map = BuildInactive([](Object& root) { root.Add<StaticScenery>(); }, "Map");
     const Color sand = Color::Hex(0xC0A060);
