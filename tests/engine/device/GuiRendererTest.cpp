@@ -114,6 +114,22 @@ TEST_F(GuiDrawing, CapitalsAreCentredAndStackedAccentsKeepTheBaseline) {
     EXPECT_GT(Inked().max.y, plain.max.y + 20);
 }
 
+TEST_F(GuiDrawing, AfterAResizeEverythingIsPaintedAfreshAtItsNewSize) {
+    AddImage(root, "Box", Box(100, 100, 300, 200), RoundedBox{.radius = 20, .fill = red});
+    AddText(root, "Label", Box(500, 100, 400, 200), "HARENA");
+    Draw();
+    const Rect before = Inked();
+    app.screen.size /= 2;
+    Draw();
+    const Rect after = Inked();
+    EXPECT_LT(glm::distance(after.min, before.min / 2.0f), 1.5f);
+    EXPECT_LT(glm::distance(after.max, before.max / 2.0f), 1.5f);
+    app.screen.size *= 2;
+    Draw();
+    EXPECT_EQ(Inked().min, before.min);
+    EXPECT_EQ(Inked().max, before.max);
+}
+
 TEST_F(GuiDrawing, AScreenOfWidgetsTakesOneCallAndAMissingSpriteIsReportedOnce) {
     Draw();
     const int callsBefore = display.LastStats().drawCalls;

@@ -48,6 +48,9 @@ public:
 
     // Between pictures: starts afresh if what has been shown over time has outgrown the memory allowed.
     void Trim();
+    // Forgets every picture, as when the window's size has changed: they were painted for the sizes at which it
+    // showed them.
+    void Reset();
 
 private:
     struct KeyHash {
@@ -66,7 +69,6 @@ private:
         std::optional<glm::ivec2> Reserve(glm::ivec2 room);
     };
 
-    void Reset();
     AtlasRegion Add(const AtlasPicture& picture);
     // The page, and the top left corner on it.
     std::pair<int, glm::ivec2> Reserve(glm::ivec2 room);

@@ -33,6 +33,10 @@ GuiRenderer::GuiRenderer()
 }
 
 DrawStats GuiRenderer::Draw(const GuiView& view) {
+    // After a resize nearly everything is shown at other sizes, so what the atlas holds would only take up memory.
+    const glm::ivec2 size = GetScreen().size;
+    if (size != paintedFor && paintedFor != glm::ivec2(0)) atlas.Reset();
+    paintedFor = size;
     atlas.Trim();
     Gather(view);
     return Submit();

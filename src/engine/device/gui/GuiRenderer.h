@@ -27,6 +27,7 @@ private:
     GuiBatch batch;
     GlGeometry geometry;
     std::array<GlProgram, 3> programs;  // by shading
+    glm::ivec2 paintedFor{0};           // the screen's size in pixels when the atlas was painted
 };
 
 }  // namespace engine
