@@ -1,4 +1,7 @@
+#include "screens/equipment/EquipmentCells.h"
 #include "screens/equipment/PanelEquipmentRight.h"
+#include "screens/items/ItemViews.h"
+#include "screens/loadout/PanelLoadout.h"
 #include "support/MenuApp.h"
 
 using enum EquipmentType;
@@ -45,6 +48,31 @@ TEST(EquipmentList, AHeroWearsFourPiecesAtMost) {
 
     app.PressEach({"Back", "Heroes", "Slot1"});
     EXPECT_EQ(app.Shown<PanelEquipmentRight>().textTitle->text, "Vampire Coat");
+}
+
+TEST(EquipmentList, TheLoadoutShowsAPieceAtTheLevelOfTheList) {
+    for (const int level : {0, 1, 4}) {
+        MenuApp app([level](BaseRoamingData& save) {
+            EquipmentRoamingData& equipment = save.GetEquipmentRoamingData();
+            equipment.Unlock(FastShoes);
+            equipment.GetItem(FastShoes).exp = EquipmentUserData::CalculateExp(level);
+            equipment.GetItem(FastShoes).Equip(UnitType::Samnite);
+        });
+        const auto badge = [](const engine::Object& level, const engine::Text& text) {
+            return level.IsActiveInHierarchy() ? text.text : "";
+        };
+        const std::string shown = level > 0 ? std::to_string(level + 1) : "";
+        app.Press("Heroes");
+        const auto& slot = app.Shown<PanelLoadout>().buttonEquipments[0]->object.Require<UIEquipmentItem>();
+        EXPECT_EQ(badge(*slot.goLevel, *slot.textLevel), shown) << level;
+        app.PressEach({"Back", "Equipment"});
+        const auto rows = app.scene.FindComponents<EquipmentRowUI>();
+        const auto shoes =
+            std::ranges::find(rows, "FastShoes", [](const EquipmentRowUI* row) { return row->object.name; });
+        ASSERT_NE(shoes, rows.end());
+        const EquipmentRowUI& row = **shoes;
+        EXPECT_EQ(badge(*row.goLevel, *row.textLevel), shown) << level;
+    }
 }
 
 TEST(EquipmentUpgrade, PickedTapeIsPreviewedAndPaidForInOneWrite) {
