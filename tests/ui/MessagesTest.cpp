@@ -127,7 +127,7 @@ TEST_F(MessagesTest, ARewardRowUsesOnlyItsCellsAndGrantsNothing) {
 
     gauze.exp = EquipmentUserData::CalculateExp(2);
     row.SetData(std::span(items).first(1), 1, true);
-    EXPECT_EQ(Labels(), Texts{"2"});
+    EXPECT_EQ(Labels(), Texts{"3"}) << "the stored level 2, shown as one more";
     EXPECT_FALSE(gauze.isUnlocked);
 }
 
