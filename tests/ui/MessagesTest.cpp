@@ -37,7 +37,8 @@ TEST_F(MessagesTest, EachKindShowsItsOwnButtonsAndItems) {
                                       {2, 3, ItemType::EquipmentExp}, {0, 9, ItemType::Cash},
                                       {4, 1, ItemType::Equipment},    {0, 99, ItemType::Gem}};
     Show(PopupMessageData::ForItems(items));
-    EXPECT_EQ(Labels(), (Texts{"REWARD", "+ 7", "75 Exp", "75 EXP", "+ 9", "OK"}));
+    // Three of an exp item say so; a single piece of equipment needs no number.
+    EXPECT_EQ(Labels(), (Texts{"REWARD", "+ 7", "75 Exp", "3", "75 EXP", "3", "+ 9", "OK"}));
     Show({.Type = PopupMessageType::YESNO,
           .Title = "Sure?",
           .ButtonYesCap = "YES",
