@@ -178,6 +178,28 @@ TEST_F(Hud, ADefeatPaysItsPlaceInOneWriteAndTryingAgainStartsAnotherMatch) {
     EXPECT_FALSE(Hero().isDead);
 }
 
+// The popup pays, but the player may be gone before it shows: here by the pause that an online match leaves open.
+TEST_F(Hud, LeavingBeforeTheResultShowsStillPaysIt) {
+    Press("Pause", 1);
+    match.Kill(match.HeroId());
+    Press("PopupPause/Leave", 0.5f);
+    ASSERT_EQ(App().scene.Name(), NameConstants::Menu);
+    const BattleRewardData& last = BattleRewardTable::Get().items.back();
+    EXPECT_EQ(MenuApp::OnDisk()->GetRankProcessRoamingData().Score(), last.NumberCup);
+    EXPECT_EQ(MenuApp::OnDisk()->GetCurrencyRoamingData().Cash(), last.NumberCash);
+}
+
+TEST_F(Hud, LeavingBeforeTheVictoryShowsStillPaysItAndTheKills) {
+    Press("Pause", 1);
+    KillBots(7);
+    Press("PopupPause/Leave", 0.5f);
+    ASSERT_EQ(App().scene.Name(), NameConstants::Menu);
+    const BattleRewardData& first = BattleRewardTable::Get().items.front();
+    EXPECT_EQ(MenuApp::OnDisk()->GetRankProcessRoamingData().Score(), first.NumberCup);
+    EXPECT_EQ(MenuApp::OnDisk()->GetCurrencyRoamingData().Cash(), first.NumberCash);
+    EXPECT_EQ(MenuApp::OnDisk()->GetUnitRoamingData().itemsExp.at(0).quantity, 7);
+}
+
 TEST_F(Hud, ThePauseStopsNoOnlineMatch) {
     Press("Pause", 1);
     EXPECT_EQ(App().clock.timeScale, 1);
