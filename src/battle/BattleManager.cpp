@@ -101,6 +101,11 @@ void BattleManager::End(bool hasWon) {
     if (const UnitManager* units = UnitManager::Instance()) living = units->playerLiveCount;
     StartRoutine(NoteKills());
     if (CanvasMainBattle* canvas = CanvasMainBattle::Instance()) canvas->ActiveMainMenu(false);
+    // The result takes its place; a pause left beneath it would hold the popup back, or be closed in its stead.
+    if (UIMenuManager* panels = UIMenuManager::Instance()) {
+        if (const engine::Object* pause = panels->GetPanel(PanelType::POPUP_PAUSE))
+            panels->HidePanel(pause->name, true);
+    }
     if (const BattleCamera* camera = BattleCamera::Instance()) {
         camera->followRig->deadZoneWidth = 0;
         camera->followRig->deadZoneHeight = 0;

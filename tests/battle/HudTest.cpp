@@ -1,3 +1,4 @@
+#include "battle/BattleManager.h"
 #include "battle/hud/LevelUI.h"
 #include "battle/hud/PasssiveSkillUIManager.h"
 #include "battle/map/MapController.h"
@@ -54,6 +55,13 @@ protected:
         for (std::size_t i = 0; i < count; ++i) match.Kill(match.Bots().front(), match.HeroId());
     }
     int Writes() { return App().memory->replaceCount[BaseRoamingData::FileName]; }
+    // Within the second before the result shows.
+    void LeaveAtOnce() {
+        match.Wait(0.2f);
+        App().scene.Load(NameConstants::Menu);
+        match.Wait(0.5f);
+        ASSERT_EQ(App().scene.Name(), NameConstants::Menu);
+    }
 
     TestMatch match;
     int itemId = 5000;
@@ -178,22 +186,18 @@ TEST_F(Hud, ADefeatPaysItsPlaceInOneWriteAndTryingAgainStartsAnotherMatch) {
     EXPECT_FALSE(Hero().isDead);
 }
 
-// The popup pays, but the player may be gone before it shows: here by the pause that an online match leaves open.
+// The popup pays, but the player may be gone before it shows, as after a lost connection's message.
 TEST_F(Hud, LeavingBeforeTheResultShowsStillPaysIt) {
-    Press("Pause", 1);
     match.Kill(match.HeroId());
-    Press("PopupPause/Leave", 0.5f);
-    ASSERT_EQ(App().scene.Name(), NameConstants::Menu);
+    LeaveAtOnce();
     const BattleRewardData& last = BattleRewardTable::Get().items.back();
     EXPECT_EQ(MenuApp::OnDisk()->GetRankProcessRoamingData().Score(), last.NumberCup);
     EXPECT_EQ(MenuApp::OnDisk()->GetCurrencyRoamingData().Cash(), last.NumberCash);
 }
 
 TEST_F(Hud, LeavingBeforeTheVictoryShowsStillPaysItAndTheKills) {
-    Press("Pause", 1);
     KillBots(7);
-    Press("PopupPause/Leave", 0.5f);
-    ASSERT_EQ(App().scene.Name(), NameConstants::Menu);
+    LeaveAtOnce();
     const BattleRewardData& first = BattleRewardTable::Get().items.front();
     EXPECT_EQ(MenuApp::OnDisk()->GetRankProcessRoamingData().Score(), first.NumberCup);
     EXPECT_EQ(MenuApp::OnDisk()->GetCurrencyRoamingData().Cash(), first.NumberCash);
@@ -218,6 +222,15 @@ TEST_F(StoryHud, ThePauseStopsTimeAndLeavingStartsItAgain) {
         EXPECT_EQ(App().clock.timeScale, 1) << wayOut;
     }
     EXPECT_EQ(App().scene.Name(), NameConstants::Menu);
+}
+
+TEST_F(StoryHud, TheEndOfTheMatchClosesThePause) {
+    Press("Pause", 1);
+    BattleManager::Instance()->TestOnDefeat();
+    match.Wait(1.5f);
+    EXPECT_FALSE(MenuApp::Shows("PAUSE"));
+    EXPECT_TRUE(App().scene.Find("PopupDefeat")->IsActive());
+    EXPECT_EQ(App().clock.timeScale, 1);
 }
 
 TEST_F(StoryHud, AVictoryAlsoPaysTheStage) {
