@@ -3,6 +3,7 @@
 #include "battle/hud/PasssiveSkillUIManager.h"
 #include "battle/map/MapController.h"
 #include "battle/map/WaterController.h"
+#include "battle/popups/ResultPopups.h"
 #include "combat/aiming/SkillManager.h"
 #include "combat/boosts/EnvironmentSkillManager.h"
 #include "combat/growth/ExpBullet.h"
@@ -231,6 +232,7 @@ TEST_F(StoryHud, TheEndOfTheMatchClosesThePause) {
     EXPECT_FALSE(MenuApp::Shows("PAUSE"));
     EXPECT_TRUE(App().scene.Find("PopupDefeat")->IsActive());
     EXPECT_EQ(App().clock.timeScale, 1);
+    EXPECT_EQ(App().scene.FindComponent<PopupDefeat>()->textTitleCount->text, "8");
 }
 
 TEST_F(StoryHud, AVictoryAlsoPaysTheStage) {

@@ -23,7 +23,8 @@ std::string Gain(int amount) { return "+ " + std::to_string(amount); }
 
 void Grant(const BaseItem& reward) { DataUtility::AddData(reward, AnalyticsConstants::campaign, true); }
 
-int Place() { return UnitManager::Instance()->playerLiveCount + 1; }
+// A tester's defeat comes with nobody dead.
+int Place() { return std::min(UnitManager::Instance()->playerLiveCount + 1, NetworkManager::Instance()->maxPlayers); }
 
 void GrantMatch(const BattleRewardData& row, int kills) {
     BaseRoamingData::Instance().GetRankProcessRoamingData().AddScore(row.NumberCup);
