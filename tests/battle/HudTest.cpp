@@ -247,6 +247,14 @@ TEST_F(StoryHud, AVictoryAlsoPaysTheStage) {
     EXPECT_EQ(App().scene.Name(), NameConstants::Menu);
 }
 
+TEST_F(StoryHud, LeavingBeforeTheVictoryShowsStillPaysTheStage) {
+    KillBots(7);
+    LeaveAtOnce();
+    const int stageCash = StoryTable::Get().GetStoryNode(1)->reward.levelRewardItems.items.at(0).quantity;
+    EXPECT_GE(MenuApp::OnDisk()->GetCurrencyRoamingData().Cash(),
+              BattleRewardTable::Get().items[0].NumberCash + stageCash);
+}
+
 class ArcherHud : public Hud {
 protected:
     ArcherHud() : Hud({.hero = UnitType::Sagittarius}) {}
