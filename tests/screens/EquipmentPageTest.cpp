@@ -121,4 +121,18 @@ TEST(EquipmentUpgrade, RefusalsSayWhyAndTakeNothing) {
     EXPECT_EQ(SavedTapes(), (std::vector{10, 10}));
 }
 
+TEST(EquipmentUpgrade, APieceThatCannotGrowHasNoPrice) {
+    MenuApp app([](BaseRoamingData& save) {
+        OwnsShoes(5000, 100)(save);
+        save.GetEquipmentRoamingData().Unlock(Toolkit);
+    });
+    app.PressEach({"Equipment", "FastShoes/Choose"});
+    EXPECT_NE(app.Shown<PanelEquipmentRight>().textCoinUpgradeMax->text, "0");
+    app.Press("Toolkit/Choose");
+    EXPECT_EQ(app.Shown<PanelEquipmentRight>().textCoinUpgradeMax->text, "0");
+    app.Press("UpgradeMax");
+    EXPECT_TRUE(app.Shows("ITEM CAN'T UPGRADE"));
+    EXPECT_EQ(app.Wallet().Cash(), 5000);
+}
+
 }  // namespace
