@@ -94,7 +94,7 @@ BoxParts AddCard(Object& tab, const Place& place, const BoxLook& look) {
 
     Object& prices = Row(card, BottomStrip(28, 136), 22).object;
     const BoxParts parts{PriceButton(prices, "Ticket", Size(320, 136), glyph::ticket, "ui/box_free", Tone::Green),
-                         PriceButton(prices, "Gems", Size(320, 136), glyph::gem, "ui/box_open", Tone::Gold),
+                         PriceButton(prices, "Gems", Size(320, 136), glyph::gem, "ui/box_open", Tone::Teal),
                          RoundButton(card, "Help", TopRight(20, 20, 96, 96), glyph::info, Tone::Slate).button,
                          AddRates(card, look)};
     parts.gems.label->text = std::to_string(PanelStoreRightHero::gemPrice);
