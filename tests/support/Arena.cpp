@@ -35,6 +35,7 @@ void BuildScene(engine::Scene& scene, const ArenaSetup& setup) {
 
 TestRoom::Prepare OpenArena(ArenaSetup setup) {
     return [setup = std::move(setup)](TestApp& app) {
+        if (setup.prepare) setup.prepare(app);
         content::RegisterContent(app.resources);
         app.resources.AddScene(sceneName, [setup](engine::Scene& scene) { BuildScene(scene, setup); });
         app.Open(sceneName);

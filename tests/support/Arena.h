@@ -15,6 +15,8 @@ struct ArenaSetup {
     engine::NetworkConditions conditions{};
     // Adds to each client's scene while it is built. What it puts under `map` is baked into the walkable ground.
     std::function<void(engine::Object& map)> furnish{};
+    // Runs for each new App, as the current one, before its scene opens.
+    std::function<void(TestApp&)> prepare{};
 };
 
 struct UnitSetup {

@@ -1,7 +1,14 @@
 // The input is what a hostile master sends to an honest client in the same match: the units' remote calls and the
 // game's raised events. Their arguments mostly have the right types, so that they reach the game's own checks.
+// Each input gets a room of two new Apps, so that it plays out the same however often it is run.
 
+#include "battle/map/MapController.h"
+#include "content/heroes/Figure.h"
+#include "data/tables/BaseData.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/rooms/client/NetworkView.h"
+#include "engine/runtime/Enum.h"
 #include "fuzz/FuzzInput.h"
 #include "support/Arena.h"
 #include "units/UnitNetwork.h"
@@ -40,6 +47,63 @@ constexpr Call calls[] = {
 constexpr std::string_view argumentKinds = "fivbtpw";  // w is a vector that is not packed
 constexpr int eventCodes = 7;
 constexpr int mostMessages = 60;
+
+// What the Apps of the process share, since nothing changes it once made: the design tables, the sounds' recipes and
+// the heroes' baked clips. Making them took most of the time of an input. The first App makes them with the game's own
+// code; each later one is handed them where it looks for them.
+class Stock {
+public:
+    // Into the current App, before its scene opens.
+    void Lend() {
+        if (!tables) tables = std::make_shared<BaseData>();
+        engine::SetSlot(tables);
+        if (sounds.empty()) {
+            for (const std::string& file : engine::GetResources().ListFiles(soundFolder)) {
+                const std::string path = file.substr(0, file.rfind('.'));
+                sounds[path] = engine::AudioClip::Load(path);
+            }
+        }
+        for (const auto& [path, sound] : sounds) Lend(path, sound, [&] { return engine::AudioClip::Load(path); });
+        for (int type = 0; type < HeroCount; ++type) Lend(static_cast<UnitType>(type));
+    }
+
+private:
+    static constexpr char soundFolder[] = "AudioClips";
+
+    // Checks that the game asks for it where it is put.
+    template <class T, class Load>
+    static void Lend(const std::string& path, const std::shared_ptr<const T>& made, Load load) {
+        auto shared = std::const_pointer_cast<T>(made);
+        engine::GetResources().Add<T>(path, [shared] { return shared; });
+        FuzzCheck(load() == made, "the game takes what it is lent");
+    }
+
+    void Lend(UnitType type) {
+        auto& known = clips[type];
+        if (known.empty()) {
+            for (const std::string& name : content::FigureClipNames(type))
+                known[name] = content::FigureClip(type, name);
+            return;
+        }
+        for (const auto& [name, clip] : known) {
+            const std::string path = "Figures/" + engine::EnumName(type) + "/" + name;
+            Lend(path, clip, [&] { return content::FigureClip(type, name); });
+        }
+    }
+
+    std::shared_ptr<BaseData> tables;
+    std::map<std::string, std::shared_ptr<const engine::AudioClip>> sounds;
+    std::map<UnitType, std::map<std::string, engine::ClipPtr>> clips;
+};
+
+Stock stock;
+
+// As in a battle scene, shields lie on the map for the wearers of a toolkit. Their item ids are -1 and -2.
+void Furnish(engine::Object& map) {
+    engine::Object& places = map.AddChild("ShieldPoints");
+    for (const float x : {-6.0f, 6.0f}) places.AddChild("Point", {x, 0, 1});
+    map.Add<MapController>().shieldPosContainer = places.transform;
+}
 
 class Attack {
 public:
@@ -112,7 +176,7 @@ private:
     }
 
     FuzzInput input;
-    Arena arena{{.clients = 2}};
+    Arena arena{{.clients = 2, .furnish = Furnish, .prepare = [](TestApp&) { stock.Lend(); }}};
     std::vector<UnitId> units;
 };
 
