@@ -132,7 +132,16 @@ engine::ClipPtr FloatingClip() {
     return engine::GetResources().Shared<engine::AnimationClip>("Vfx/Float", [] {
         constexpr float period = 3;
         auto clip = std::make_shared<engine::AnimationClip>("Float", period);
-        clip->Loop().Rotate("", {{0, {}}, {period, {0, 360, 0}, engine::Ease::Linear}});
+        // Flat badges would show the camera their edge twice a turn: each half turn lingers on a face and hurries past
+        // the edge.
+        constexpr auto linear = engine::Ease::Linear;
+        constexpr float facing = 50;  // degrees either side of straight at the camera
+        constexpr float lingering = period * 0.4f;
+        clip->Loop().Rotate("", {{0, {0, -facing, 0}, linear},
+                                 {lingering, {0, facing, 0}, linear},
+                                 {period / 2, {0, 180 - facing, 0}, linear},
+                                 {period / 2 + lingering, {0, 180 + facing, 0}, linear},
+                                 {period, {0, 360 - facing, 0}, linear}});
         clip->Move("", {{0, {}}, {period / 4, {0, 0.16f, 0}}, {period / 2, {}}, {period * 3 / 4, {0, 0.16f, 0}}});
         return clip;
     });
