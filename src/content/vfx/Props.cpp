@@ -203,6 +203,19 @@ Object& Barrier(Object& parent) {
     return AddProp(parent, "Barrier", [](MeshBuilder& mesh) { BuildWall(mesh, 4); });
 }
 
+// White, because the rings of statuses have every other colour.
+Object& HeroMarker(Object& parent) {
+    constexpr float period = 2;
+    Object& marker = parent.AddChild("HeroMarker");
+    Ambient(marker, "Ring",
+            {{Flat(Steady(Sprite::Ring, 1.7f, paint::white, period)), {0, 0.05f, 0}},
+             {Flat(Steady(Sprite::Ring, 1.55f, paint::white, period)), {0, 0.05f, 0}},
+             {Flat(Steady(Sprite::Arrow, 0.72f, paint::ink.WithAlpha(0.6f), period)), {0, 0.05f, 0.98f}},
+             {Flat(Steady(Sprite::Arrow, 0.56f, paint::white, period)), {0, 0.06f, 1}}},
+            period);
+    return marker;
+}
+
 Object& ExpOrb(Object& parent) {
     constexpr float period = 2;
     constexpr float toss = 0.4f;  // thrown up at this speed, it is back when its period ends
