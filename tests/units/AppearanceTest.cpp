@@ -1,4 +1,5 @@
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
 #include "support/Arena.h"
 #include "units/UIHealthBar.h"
@@ -83,10 +84,18 @@ TEST(HeroMarker, ShowsUnderEachClientsOwnLivingHeroAlone) {
         const engine::Object* marker = arena.Unit(id, client).object.FindChild("HeroMarker");
         return marker && marker->IsActiveInHierarchy();
     };
+    // Its bar, too, is drawn over the others'.
+    const auto barOrder = [&](UnitId id, int client) {
+        return arena.Unit(id, client).uiHealthBar->object.Require<engine::Canvas>().sortingOrder;
+    };
     for (const int client : {0, 1}) {
         EXPECT_EQ(marked(first, client), client == 0);
         EXPECT_EQ(marked(second, client), client == 1);
         EXPECT_FALSE(marked(bot, client));
+        const UnitId own = client == 0 ? first : second;
+        const UnitId other = client == 0 ? second : first;
+        EXPECT_GT(barOrder(own, client), barOrder(other, client));
+        EXPECT_GT(barOrder(own, client), barOrder(bot, client));
     }
 
     arena.Unit(first, 0).SyncTakeDamage(1e6f, AttackType::Melee, &arena.Unit(second, 0));
