@@ -3,6 +3,7 @@
 #include "combat/skills/ISkill.h"
 #include "data/DataUtility.h"
 #include "data/tables/SkillData.h"
+#include "engine/gui/Canvas.h"
 #include "engine/gui/Text.h"
 #include "services/GameLocalize.h"
 #include "ui/effects/EffectUIManager.h"
@@ -60,12 +61,15 @@ void UIHealthBar::SetPlayerName(const std::string& name) {
     textName->text = name;
     textName->color = colorPlayerName;
     imageHPMain->color = colorPlayerHealth;
+    // Drawn after the others, so that in a scrap the player's own bar is never under another's name.
+    if (auto* canvas = object.Get<engine::Canvas>()) canvas->sortingOrder = 1;
 }
 
 void UIHealthBar::SetOthersUnitName(const std::string& name) {
     textName->text = name;
     textName->color = colorUnitName;
     imageHPMain->color = colorUnitHealth;
+    if (auto* canvas = object.Get<engine::Canvas>()) canvas->sortingOrder = 0;
 }
 
 void UIHealthBar::ShowEffectTextPassive(const ISkill& skill) {

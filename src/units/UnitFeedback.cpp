@@ -29,6 +29,7 @@ void UnitFeedback::OnFrame() {
     if (std::exchange(raisesDust, isRunning) != isRunning) unit->SetActiveRunSmoke(isRunning);
     const bool isInCover = unit->isHidden && unit->inGrassCount > 0;
     if (aura) aura->SetActive(!unit->isDead && !isInCover);
+    if (marker) marker->SetActive(!unit->isDead && unit->IsLocalHero());
 }
 
 void UnitFeedback::HandleOnTakeDamage(const Hit& hit) {

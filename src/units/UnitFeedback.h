@@ -22,6 +22,7 @@ public:
     std::string deathEffect;
     std::vector<std::shared_ptr<engine::AudioClip>> stepSounds;  // heard of the local hero only
     engine::Ref<engine::Object> aura;                            // whatever trails it; put out while grass hides it
+    engine::Ref<engine::Object> marker;                          // shown under the local hero alone
 
 private:
     void OnEnable() override;

@@ -1,4 +1,5 @@
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
 #include "support/Arena.h"
 #include "units/UIHealthBar.h"
@@ -70,6 +71,38 @@ TEST(Fading, AnInvisibleArcherIsAGhostToHimselfAndComesBackWithADoubledCriticalR
     arena.Wait(1.6f);
     archer.DisableCanDoubleCrit();
     EXPECT_FLOAT_EQ(archer.CritRate(), 0.2f);
+}
+
+// Bots are often of the player's own kind, so each client marks its own hero, and nothing else, until it dies.
+TEST(HeroMarker, ShowsUnderEachClientsOwnLivingHeroAlone) {
+    Arena arena({.clients = 2});
+    const UnitId first = arena.Spawn();
+    const UnitId second = arena.Spawn({.position = {5, 0, 0}, .owner = 1});
+    const UnitId bot = arena.Spawn({.position = {-5, 0, 0}, .isBot = true});
+    arena.Wait(0.1f);
+    const auto marked = [&](UnitId id, int client) {
+        const engine::Object* marker = arena.Unit(id, client).object.FindChild("HeroMarker");
+        return marker && marker->IsActiveInHierarchy();
+    };
+    // Its bar, too, is drawn over the others'.
+    const auto barOrder = [&](UnitId id, int client) {
+        return arena.Unit(id, client).uiHealthBar->object.Require<engine::Canvas>().sortingOrder;
+    };
+    for (const int client : {0, 1}) {
+        EXPECT_EQ(marked(first, client), client == 0);
+        EXPECT_EQ(marked(second, client), client == 1);
+        EXPECT_FALSE(marked(bot, client));
+        const UnitId own = client == 0 ? first : second;
+        const UnitId other = client == 0 ? second : first;
+        EXPECT_GT(barOrder(own, client), barOrder(other, client));
+        EXPECT_GT(barOrder(own, client), barOrder(bot, client));
+    }
+
+    arena.Unit(first, 0).SyncTakeDamage(1e6f, AttackType::Melee, &arena.Unit(second, 0));
+    arena.Wait(0.5f);
+    ASSERT_TRUE(arena.Unit(first, 0).isDead);
+    EXPECT_FALSE(marked(first, 0));
+    EXPECT_TRUE(marked(second, 1));
 }
 
 }  // namespace

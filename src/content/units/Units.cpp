@@ -118,6 +118,8 @@ void AddLooks(DynamicUnit& unit) {
     feedback.unit = unit;
     feedback.deathEffect = unitEffects::death;
     feedback.stepSounds = Sounds("step");
+    feedback.marker = vfx::HeroMarker(root);
+    feedback.marker->SetActive(false);
 }
 
 void AddJump(Clavamus& hero) {

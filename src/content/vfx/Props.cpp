@@ -132,7 +132,16 @@ engine::ClipPtr FloatingClip() {
     return engine::GetResources().Shared<engine::AnimationClip>("Vfx/Float", [] {
         constexpr float period = 3;
         auto clip = std::make_shared<engine::AnimationClip>("Float", period);
-        clip->Loop().Rotate("", {{0, {}}, {period, {0, 360, 0}, engine::Ease::Linear}});
+        // Flat badges would show the camera their edge twice a turn: each half turn lingers on a face and hurries past
+        // the edge.
+        constexpr auto linear = engine::Ease::Linear;
+        constexpr float facing = 50;  // degrees either side of straight at the camera
+        constexpr float lingering = period * 0.4f;
+        clip->Loop().Rotate("", {{0, {0, -facing, 0}, linear},
+                                 {lingering, {0, facing, 0}, linear},
+                                 {period / 2, {0, 180 - facing, 0}, linear},
+                                 {period / 2 + lingering, {0, 180 + facing, 0}, linear},
+                                 {period, {0, 360 - facing, 0}, linear}});
         clip->Move("", {{0, {}}, {period / 4, {0, 0.16f, 0}}, {period / 2, {}}, {period * 3 / 4, {0, 0.16f, 0}}});
         return clip;
     });
@@ -192,6 +201,19 @@ Object& Trap(Object& parent) { return AddProp(parent, "Trap", BuildTrap); }
 
 Object& Barrier(Object& parent) {
     return AddProp(parent, "Barrier", [](MeshBuilder& mesh) { BuildWall(mesh, 4); });
+}
+
+// White, because the rings of statuses have every other colour.
+Object& HeroMarker(Object& parent) {
+    constexpr float period = 2;
+    Object& marker = parent.AddChild("HeroMarker");
+    Ambient(marker, "Ring",
+            {{Flat(Steady(Sprite::Ring, 1.7f, paint::white, period)), {0, 0.05f, 0}},
+             {Flat(Steady(Sprite::Ring, 1.55f, paint::white, period)), {0, 0.05f, 0}},
+             {Flat(Steady(Sprite::Arrow, 0.72f, paint::ink.WithAlpha(0.6f), period)), {0, 0.05f, 0.98f}},
+             {Flat(Steady(Sprite::Arrow, 0.56f, paint::white, period)), {0, 0.06f, 1}}},
+            period);
+    return marker;
 }
 
 Object& ExpOrb(Object& parent) {

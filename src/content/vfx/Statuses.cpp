@@ -192,7 +192,8 @@ ParticleSystem& Ward(Object& parent) {
 }
 
 ParticleSystem& StunStars(Object& parent) {
-    ParticleStyle stars = Halo(Sprite::Star, paint::gold, 0.55f, 0.55f);
+    // Large and a shade deeper than the interface's gold, or they fade into sand.
+    ParticleStyle stars = Halo(Sprite::Star, Color::Hex(0xFFB21E), 0.6f, 0.66f);
     stars.rate = 0;
     stars.bursts = {{0, 3}};
     stars.lifetime = 1;

@@ -83,6 +83,8 @@ engine::Object& LightArrow(engine::Object& parent);
 engine::Object& Basketball(engine::Object& parent);
 engine::Object& Trap(engine::Object& parent);     // on the ground, radius 0.7
 engine::Object& Barrier(engine::Object& parent);  // on the ground, 4 wide, 1.5 high, 0.8 deep
+// At the feet, pointing the way the unit faces: tells the player's own hero from a bot of the same kind.
+engine::Object& HeroMarker(engine::Object& parent);
 // Pick-ups float about their origin, which belongs about 0.55 above the ground.
 engine::Object& ExpOrb(engine::Object& parent);
 engine::Object& PotionItem(engine::Object& parent);

@@ -18,10 +18,19 @@ void AddHornedHelmet(MeshBuilder& mesh) {
         .Paint(paint::charcoal, iron)
         .Gloss(0.7f)
         .Dome(0.315f, {.at = {0, 0.42f, 0}, .scale = {1, 0.8f, 1}}, 12);
+    // A rust band round the black dome and a ridge over its crown, which is all that the battle camera sees of it.
+    mesh.Paint(rust.Shaded(0.8f), rust)
+        .Gloss(0.6f)
+        .Cylinder({.radius = 0.33f, .height = 0.075f, .sides = 12}, {{0, 0.385f, 0}});
+    std::vector<engine::SweepPoint> ridge;
+    for (const float degrees : {10.0f, 50.0f, 90.0f, 130.0f, 170.0f}) {
+        const float angle = glm::radians(degrees);
+        ridge.push_back({{0, 0.42f + 0.8f * 0.325f * std::sin(angle), 0.325f * std::cos(angle)}, 0.065f});
+    }
+    mesh.Sweep({.path = ridge, .sides = 6, .rounding = 1, .flatten = 1.6f});
     mesh.Paint(paint::darkSteel)
         .Gloss(0.7f)
-        .Cylinder({.radius = 0.33f, .height = 0.075f, .sides = 12}, {{0, 0.385f, 0}});
-    mesh.Box({.size = {0.045f, 0.24f, 0.04f}, .taper = {2.2f, 1}}, {{0, 0.36f, 0.315f}});
+        .Box({.size = {0.045f, 0.24f, 0.04f}, .taper = {2.2f, 1}}, {{0, 0.36f, 0.315f}});
     mesh.Mirrored([&] {
         mesh.Paint(paint::bone.Shaded(0.85f), paint::white);
         mesh.Sweep({{{{0.24f, 0.5f, 0}, 0.095f},
