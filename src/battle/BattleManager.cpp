@@ -1,5 +1,7 @@
 #include "battle/BattleManager.h"
 
+#include <utility>
+
 #include "battle/BattleEventManager.h"
 #include "battle/CanvasMainBattle.h"
 #include "battle/camera/BattleCamera.h"
@@ -99,13 +101,20 @@ void BattleManager::End(bool hasWon) {
         camera->followRig->deadZoneWidth = 0;
         camera->followRig->deadZoneHeight = 0;
     }
+    isResultDue = true;
     StartRoutine(IEMoveEffect(closeView, closeView, closeViewSeconds, [this] { ShowResult(); }));
     // The popup pays the rewards, which a player who closes the game before it shows has earned all the same.
     engine::App::Current().onQuit.Add(this, &BattleManager::ShowResult);
     if (zone) zone->StopAllRoutines();
 }
 
+void BattleManager::Abandon() {
+    isPlaying = false;
+    ShowResult();
+}
+
 void BattleManager::ShowResult() {
+    if (!std::exchange(isResultDue, false)) return;
     engine::App::Current().onQuit.RemoveAll(this);
     if (UIMenuManager* panels = UIMenuManager::Instance()) {
         panels->ShowPanel(isVictory ? PanelType::POPUP_VICTORY : PanelType::POPUP_DEFEAT);
