@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
 
 #include "Studio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/device/Png.h"
 #include "engine/gui/GuiQuery.h"
 #include "engine/runtime/Enum.h"
@@ -44,6 +46,31 @@ struct ElementQuery {
     std::string wanted;
 };
 
+// A mono WAV file of 32-bit floats, which keeps the samples exactly as they were made.
+std::string EncodeWav(std::span<const float> samples) {
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte) bytes += static_cast<char>(value >> (8 * byte) & 0xFF);
+    };
+    const auto dataSize = static_cast<std::uint32_t>(samples.size() * sizeof(float));
+    constexpr int floatFormat = 3;
+    bytes += "RIFF";
+    put(38 + dataSize, 4);
+    bytes += "WAVEfmt ";
+    put(18, 4);
+    put(floatFormat, 2);
+    put(1, 2);
+    put(engine::soundSampleRate, 4);
+    put(engine::soundSampleRate * sizeof(float), 4);
+    put(sizeof(float), 2);
+    put(8 * sizeof(float), 2);
+    put(0, 2);  // no extension
+    bytes += "data";
+    put(dataSize, 4);
+    for (const float sample : samples) put(std::bit_cast<std::uint32_t>(sample), 4);
+    return bytes;
+}
+
 template <class Number>
 Number Percentile(std::vector<Number> values, int percent) {
     std::ranges::sort(values);
@@ -73,6 +100,7 @@ std::span<const Driver::Command> Driver::Commands() {
         {"type", "\"TEXT\"", "as from a keyboard", &Driver::Type},
         {"shot", "FILE.png", "take a picture", &Driver::Shot},
         {"ui", "", "print the visible labels and buttons", &Driver::Ui},
+        {"sound", "CLIP FILE.wav", "write a sound as its recipe makes it", &Driver::Sound},
         {"stats", "[FRAMES]", "draw that many frames and print their cost as JSON", &Driver::Stats},
         {"spawn", "TEMPLATE [X Y Z [YAW]]", "add a template to the scene and play its particles", &Driver::Spawn},
         {"look", "X Y Z [DISTANCE [YAW [PITCH [FOV]]]]", "look at a point through a new camera", &Driver::Look},
@@ -187,6 +215,12 @@ void Driver::Ui(Arguments&) {
     for (const engine::ShownElement& element : engine::ListLabelsAndButtons()) {
         fmt::print("{}\n", engine::Describe(element));
     }
+}
+
+void Driver::Sound(Arguments& arguments) {
+    const auto clip = engine::AudioClip::Load("AudioClips/" + arguments.Word());
+    std::ofstream file(arguments.Word(), std::ios::binary);
+    if (!(file << EncodeWav(clip->recipe.Synthesise()) << std::flush)) throw std::runtime_error("cannot write it");
 }
 
 void Driver::Stats(Arguments& arguments) {

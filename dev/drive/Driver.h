@@ -51,6 +51,7 @@ private:
     void Type(Arguments& arguments);
     void Shot(Arguments& arguments);
     void Ui(Arguments& arguments);
+    void Sound(Arguments& arguments);
     void Stats(Arguments& arguments);
     void Spawn(Arguments& arguments);
     void Look(Arguments& arguments);

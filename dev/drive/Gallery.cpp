@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "Studio.h"
+#include "content/kit/Theme.h"
 #include "engine/graphics/GroundIndicator.h"
 #include "engine/graphics/Lighting.h"
 #include "engine/graphics/MeshBuilder.h"
@@ -15,13 +16,13 @@ using namespace engine;
 
 namespace {
 
-constexpr Color sand = Color::Hex(0xE8C98A);
+using content::kit::color::gold;
+using content::kit::color::sand;
+using content::kit::color::storm;
 constexpr Color stone = Color::Hex(0xD9CBB4);
 constexpr Color terracotta = Color::Hex(0xC8643C);
 constexpr Color grass = Color::Hex(0x5FA83C);
 constexpr Color water = Color::Hex(0x3FB6D8);
-constexpr Color storm = Color::Hex(0x8A3FD8);
-constexpr Color gold = Color::Hex(0xFFC53D);
 
 void Ground(MeshBuilder& mesh) {
     mesh.Paint([](Vec3 point) {

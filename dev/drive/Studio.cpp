@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "content/kit/Theme.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshBuilder.h"
@@ -16,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color sand = Color::Hex(0xE8C98A);
+using content::kit::color::sand;
 
 void BuildFloor(MeshBuilder& mesh) {
     constexpr int reach = 12;

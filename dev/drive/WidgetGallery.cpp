@@ -1,6 +1,7 @@
 #include "WidgetGallery.h"
 
 #include "Gallery.h"
+#include "content/kit/Theme.h"
 #include "engine/gui/GuiBuilder.h"
 #include "engine/runtime/Resources.h"
 
@@ -8,12 +9,13 @@ using namespace engine;
 
 namespace {
 
-constexpr Color night = Color::Hex(0x1B2140);
-constexpr Color panel = Color::Hex(0x2C3766);
-constexpr Color gold = Color::Hex(0xFFC53D);
-constexpr Color go = Color::Hex(0x4CC552);
-constexpr Color danger = Color::Hex(0xE8453C);
-constexpr Color gem = Color::Hex(0x4FD8F0);
+// The interface's own colours, so that the widgets look as they do in the game.
+using content::kit::color::danger;
+using content::kit::color::gem;
+using content::kit::color::go;
+using content::kit::color::gold;
+using content::kit::color::night;
+using content::kit::color::panel;
 
 constexpr const char* rowTemplate = "Gallery/Row";
 constexpr RoundedBox well{.radius = RoundedBox::round, .fill = night};

@@ -21,6 +21,7 @@ constexpr int roomsPerCrowd = 84;
 template <class Work>
 auto StartAll(std::vector<Crowd>& crowds, Work work) {
     std::vector<std::future<std::invoke_result_t<Work, Crowd&>>> results;
+    results.reserve(crowds.size());
     for (Crowd& crowd : crowds) results.push_back(std::async(std::launch::async, work, std::ref(crowd)));
     return results;
 }

@@ -17,6 +17,7 @@ constexpr std::string_view announcement = "listening on ";
 
 pid_t Spawn(std::vector<std::string> command, int outputFile) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -5,6 +5,7 @@
 #include "battle/BattleEventManager.h"
 #include "battle/CanvasMainBattle.h"
 #include "battle/camera/BattleCamera.h"
+#include "battle/popups/ResultPopups.h"
 #include "battle/zone/Zone.h"
 #include "combat/boosts/EnvironmentSkillManager.h"
 #include "core/Constants.h"
@@ -38,6 +39,8 @@ void BattleManager::Init() {
 
 void BattleManager::OnDisable() {
     engine::App::Current().onQuit.RemoveAll(this);
+    // By now the units and the popups may be gone, so it pays from what it noted.
+    if (std::exchange(isResultDue, false)) ResultPopup::PayUnseen(isVictory, killsAtEnd, living);
     BattleEventManager::Instance().OnUnitDead.RemoveAll(this);
     if (CanvasMainBattle* canvas = CanvasMainBattle::Instance()) canvas->onStartBattle.RemoveAll(this);
 }
@@ -60,7 +63,7 @@ void BattleManager::CheckBoostItem(BoostItemType type) {
 }
 
 void BattleManager::HandleOnUnitDead(const Hit& hit) {
-    const int living = --UnitManager::Instance()->playerLiveCount;
+    living = --UnitManager::Instance()->playerLiveCount;
     engine::LogInfo("PlayerLiveCount :" + std::to_string(living));
     if (hit.victim == UnitManager::LocalHero()) {
         Defeat();
@@ -96,12 +99,19 @@ void BattleManager::End(bool hasWon) {
     isVictory = hasWon;
     isPlaying = false;
     isOver = true;
+    isResultDue = true;
+    if (const UnitManager* units = UnitManager::Instance()) living = units->playerLiveCount;
+    StartRoutine(NoteKills());
     if (CanvasMainBattle* canvas = CanvasMainBattle::Instance()) canvas->ActiveMainMenu(false);
+    // The result takes its place; a pause left beneath it would hold the popup back, or be closed in its stead.
+    if (UIMenuManager* panels = UIMenuManager::Instance()) {
+        if (const engine::Object* pause = panels->GetPanel(PanelType::POPUP_PAUSE))
+            panels->HidePanel(pause->name, true);
+    }
     if (const BattleCamera* camera = BattleCamera::Instance()) {
         camera->followRig->deadZoneWidth = 0;
         camera->followRig->deadZoneHeight = 0;
     }
-    isResultDue = true;
     StartRoutine(IEMoveEffect(closeView, closeView, closeViewSeconds, [this] { ShowResult(); }));
     // The popup pays the rewards, which a player who closes the game before it shows has earned all the same.
     engine::App::Current().onQuit.Add(this, &BattleManager::ShowResult);
@@ -120,6 +130,14 @@ void BattleManager::ShowResult() {
         panels->ShowPanel(isVictory ? PanelType::POPUP_VICTORY : PanelType::POPUP_DEFEAT);
     }
     (isVictory ? OnVictoryPopupShow : OnDefeatPopupShow).Raise();
+}
+
+// The killing blow that ends a match is counted after the death that ends it.
+engine::Routine BattleManager::NoteKills() {
+    while (isResultDue) {
+        if (const DynamicUnit* hero = UnitManager::LocalHero()) killsAtEnd = hero->killCount;
+        co_await engine::NextFrame();
+    }
 }
 
 engine::Routine BattleManager::IEMoveEffect(engine::Vec3 start, engine::Vec3 end, float duration,

@@ -45,8 +45,12 @@ private:
     bool CanEnd() const;
     void End(bool hasWon);
     void ShowResult();
+    engine::Routine NoteKills();
     engine::Routine IEMoveEffect(engine::Vec3 start, engine::Vec3 end, float duration, engine::Action callback);
 
     bool isOver = false;
-    bool isResultDue = false;  // from the end until the popup shows
+    // From the end until the popup shows, what the popup would pay from, should the scene go first.
+    bool isResultDue = false;
+    int killsAtEnd = 0;
+    int living = 0;
 };

@@ -21,8 +21,11 @@ public:
     bool isTest = false;  // the cheat screen and the test overlay show themselves
     bool showLog = true;  // applied when the component is created; later, use SetShowLog
     bool isInBattle = false;
-    int heroLevelLimit = 14;  // the stored levels that the cheats grant
-    int equipmentLevelLimit = 9;
+    static constexpr int defaultHeroLevelLimit = 14;
+    static constexpr int defaultEquipmentLevelLimit = 9;
+
+    int heroLevelLimit = defaultHeroLevelLimit;  // the stored levels that the cheats grant
+    int equipmentLevelLimit = defaultEquipmentLevelLimit;
     std::int64_t timeSecondsInDay = ConfigConstants::TimeDaySeconds;
     GameProviderType gameProviderType = GameProviderType::ANDROID;
     std::vector<std::string> quorraAds = {"", ""};  // the ad network's application key for each provider

@@ -62,7 +62,7 @@ std::string GetText(std::string_view key) {
 std::string GetTextTab(std::string_view key, std::string_view tab) { return GetText(Term(key, tab)); }
 
 std::string GetTextFormat(std::string_view key, const std::vector<std::string>& args) {
-    const std::string pattern = GetText(key);
+    std::string pattern = GetText(key);
     try {
         return Format(pattern, args);
     } catch (const std::invalid_argument& exception) {

@@ -117,7 +117,7 @@ void CheatUI::AddCurrency() {
     const std::vector<BaseItem> rewards{
         {0, 9999, ItemType::Cash}, {0, 9999, ItemType::Gem}, {0, 999, ItemType::Ticket}};
     DataUtility::AddData(rewards, "Cheats", true);
-    ShowRewardMessage({}, rewards);
+    ShowRewardMessage("REWARD", rewards);
     if (auto* boxes = object.scene.FindComponent<PanelStoreRightHero>()) boxes->Refresh();
 }
 

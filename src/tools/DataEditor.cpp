@@ -16,6 +16,17 @@ UnitRoamingData& Heroes() { return BaseRoamingData::Instance().GetUnitRoamingDat
 EquipmentRoamingData& Equipment() { return BaseRoamingData::Instance().GetEquipmentRoamingData(); }
 void Save() { BaseRoamingData::Instance().SaveData(); }
 
+// The scene's limits; a scene without a start-up component has the defaults.
+int HeroLevelLimit() {
+    const GameSetup* setup = GameSetup::Instance();
+    return setup ? setup->heroLevelLimit : GameSetup::defaultHeroLevelLimit;
+}
+
+int EquipmentLevelLimit() {
+    const GameSetup* setup = GameSetup::Instance();
+    return setup ? setup->equipmentLevelLimit : GameSetup::defaultEquipmentLevelLimit;
+}
+
 template <class Kind>
 Kind DrawExpItem() {
     const auto kind = static_cast<Kind>(MathUtility::Random(0, expItemKinds));
@@ -42,7 +53,7 @@ void UnlockAllEquipment() {
 void UnlockAllHeroes() {
     for (UnitUserData& hero : Heroes().Units()) {
         hero.isUnlocked = true;
-        hero.exp = UnitUserData::CalculateExp(GameSetup::Instance()->heroLevelLimit);
+        hero.exp = UnitUserData::CalculateExp(HeroLevelLimit());
     }
     Save();
 }
@@ -50,7 +61,7 @@ void UnlockAllHeroes() {
 void EquipAll() {
     for (EquipmentUserData& piece : Equipment().items) {
         for (const UnitUserData& hero : Heroes().Units()) hero.Equip(piece);
-        piece.exp = EquipmentUserData::CalculateExp(GameSetup::Instance()->equipmentLevelLimit);
+        piece.exp = EquipmentUserData::CalculateExp(EquipmentLevelLimit());
     }
     Save();
 }

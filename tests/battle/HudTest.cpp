@@ -1,7 +1,9 @@
+#include "battle/BattleManager.h"
 #include "battle/hud/LevelUI.h"
 #include "battle/hud/PasssiveSkillUIManager.h"
 #include "battle/map/MapController.h"
 #include "battle/map/WaterController.h"
+#include "battle/popups/ResultPopups.h"
 #include "combat/aiming/SkillManager.h"
 #include "combat/boosts/EnvironmentSkillManager.h"
 #include "combat/growth/ExpBullet.h"
@@ -54,6 +56,13 @@ protected:
         for (std::size_t i = 0; i < count; ++i) match.Kill(match.Bots().front(), match.HeroId());
     }
     int Writes() { return App().memory->replaceCount[BaseRoamingData::FileName]; }
+    // Within the second before the result shows.
+    void LeaveAtOnce() {
+        match.Wait(0.2f);
+        App().scene.Load(NameConstants::Menu);
+        match.Wait(0.5f);
+        ASSERT_EQ(App().scene.Name(), NameConstants::Menu);
+    }
 
     TestMatch match;
     int itemId = 5000;
@@ -178,6 +187,24 @@ TEST_F(Hud, ADefeatPaysItsPlaceInOneWriteAndTryingAgainStartsAnotherMatch) {
     EXPECT_FALSE(Hero().isDead);
 }
 
+// The popup pays, but the player may be gone before it shows, as after a lost connection's message.
+TEST_F(Hud, LeavingBeforeTheResultShowsStillPaysIt) {
+    match.Kill(match.HeroId());
+    LeaveAtOnce();
+    const BattleRewardData& last = BattleRewardTable::Get().items.back();
+    EXPECT_EQ(MenuApp::OnDisk()->GetRankProcessRoamingData().Score(), last.NumberCup);
+    EXPECT_EQ(MenuApp::OnDisk()->GetCurrencyRoamingData().Cash(), last.NumberCash);
+}
+
+TEST_F(Hud, LeavingBeforeTheVictoryShowsStillPaysItAndTheKills) {
+    KillBots(7);
+    LeaveAtOnce();
+    const BattleRewardData& first = BattleRewardTable::Get().items.front();
+    EXPECT_EQ(MenuApp::OnDisk()->GetRankProcessRoamingData().Score(), first.NumberCup);
+    EXPECT_EQ(MenuApp::OnDisk()->GetCurrencyRoamingData().Cash(), first.NumberCash);
+    EXPECT_EQ(MenuApp::OnDisk()->GetUnitRoamingData().itemsExp.at(0).quantity, 7);
+}
+
 TEST_F(Hud, ThePauseStopsNoOnlineMatch) {
     Press("Pause", 1);
     EXPECT_EQ(App().clock.timeScale, 1);
@@ -198,6 +225,16 @@ TEST_F(StoryHud, ThePauseStopsTimeAndLeavingStartsItAgain) {
     EXPECT_EQ(App().scene.Name(), NameConstants::Menu);
 }
 
+TEST_F(StoryHud, TheEndOfTheMatchClosesThePause) {
+    Press("Pause", 1);
+    BattleManager::Instance()->TestOnDefeat();
+    match.Wait(1.5f);
+    EXPECT_FALSE(MenuApp::Shows("PAUSE"));
+    EXPECT_TRUE(App().scene.Find("PopupDefeat")->IsActive());
+    EXPECT_EQ(App().clock.timeScale, 1);
+    EXPECT_EQ(App().scene.FindComponent<PopupDefeat>()->textTitleCount->text, "8");
+}
+
 TEST_F(StoryHud, AVictoryAlsoPaysTheStage) {
     KillBots(7);
     match.Wait(2);
@@ -208,6 +245,14 @@ TEST_F(StoryHud, AVictoryAlsoPaysTheStage) {
     EXPECT_FALSE(MenuApp::OnDisk()->GetEquipmentRoamingData().itemExps.empty());
     Press("PopupVictory/Continue");
     EXPECT_EQ(App().scene.Name(), NameConstants::Menu);
+}
+
+TEST_F(StoryHud, LeavingBeforeTheVictoryShowsStillPaysTheStage) {
+    KillBots(7);
+    LeaveAtOnce();
+    const int stageCash = StoryTable::Get().GetStoryNode(1)->reward.levelRewardItems.items.at(0).quantity;
+    EXPECT_GE(MenuApp::OnDisk()->GetCurrencyRoamingData().Cash(),
+              BattleRewardTable::Get().items[0].NumberCash + stageCash);
 }
 
 class ArcherHud : public Hud {

@@ -1,4 +1,7 @@
+#include "screens/equipment/EquipmentCells.h"
 #include "screens/equipment/PanelEquipmentRight.h"
+#include "screens/items/ItemViews.h"
+#include "screens/loadout/PanelLoadout.h"
 #include "support/MenuApp.h"
 
 using enum EquipmentType;
@@ -47,6 +50,31 @@ TEST(EquipmentList, AHeroWearsFourPiecesAtMost) {
     EXPECT_EQ(app.Shown<PanelEquipmentRight>().textTitle->text, "Vampire Coat");
 }
 
+TEST(EquipmentList, TheLoadoutShowsAPieceAtTheLevelOfTheList) {
+    for (const int level : {0, 1, 4}) {
+        MenuApp app([level](BaseRoamingData& save) {
+            EquipmentRoamingData& equipment = save.GetEquipmentRoamingData();
+            equipment.Unlock(FastShoes);
+            equipment.GetItem(FastShoes).exp = EquipmentUserData::CalculateExp(level);
+            equipment.GetItem(FastShoes).Equip(UnitType::Samnite);
+        });
+        const auto badge = [](const engine::Object& level, const engine::Text& text) {
+            return level.IsActiveInHierarchy() ? text.text : "";
+        };
+        const std::string shown = level > 0 ? std::to_string(level + 1) : "";
+        app.Press("Heroes");
+        const auto& slot = app.Shown<PanelLoadout>().buttonEquipments[0]->object.Require<UIEquipmentItem>();
+        EXPECT_EQ(badge(*slot.goLevel, *slot.textLevel), shown) << level;
+        app.PressEach({"Back", "Equipment"});
+        const auto rows = app.scene.FindComponents<EquipmentRowUI>();
+        const auto shoes =
+            std::ranges::find(rows, "FastShoes", [](const EquipmentRowUI* row) { return row->object.name; });
+        ASSERT_NE(shoes, rows.end());
+        const EquipmentRowUI& row = **shoes;
+        EXPECT_EQ(badge(*row.goLevel, *row.textLevel), shown) << level;
+    }
+}
+
 TEST(EquipmentUpgrade, PickedTapeIsPreviewedAndPaidForInOneWrite) {
     MenuApp app(OwnsShoes(150, 100));
     app.Press("Equipment");
@@ -91,6 +119,20 @@ TEST(EquipmentUpgrade, RefusalsSayWhyAndTakeNothing) {
     EXPECT_TRUE(app.IsOpen(PanelType::PANEL_STORE));
     EXPECT_EQ(app.Wallet().Cash(), 29);
     EXPECT_EQ(SavedTapes(), (std::vector{10, 10}));
+}
+
+TEST(EquipmentUpgrade, APieceThatCannotGrowHasNoPrice) {
+    MenuApp app([](BaseRoamingData& save) {
+        OwnsShoes(5000, 100)(save);
+        save.GetEquipmentRoamingData().Unlock(Toolkit);
+    });
+    app.PressEach({"Equipment", "FastShoes/Choose"});
+    EXPECT_NE(app.Shown<PanelEquipmentRight>().textCoinUpgradeMax->text, "0");
+    app.Press("Toolkit/Choose");
+    EXPECT_EQ(app.Shown<PanelEquipmentRight>().textCoinUpgradeMax->text, "0");
+    app.Press("UpgradeMax");
+    EXPECT_TRUE(app.Shows("ITEM CAN'T UPGRADE"));
+    EXPECT_EQ(app.Wallet().Cash(), 5000);
 }
 
 }  // namespace

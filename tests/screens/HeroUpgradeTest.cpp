@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "screens/loadout/PanelInfoCharacter.h"
 #include "screens/talents/TalentManager.h"
 #include "screens/upgrade/ExpUI.h"
@@ -31,6 +32,12 @@ Counts SavedDrinks() {
 }
 
 int SavedExp() { return MenuApp::OnDisk()->GetUnitRoamingData().GetUnit(UnitType::Samnite).exp; }
+
+bool Sounds(std::string_view clip) {
+    return std::ranges::any_of(engine::PlayingAudioSources(), [clip](const engine::AudioSource* source) {
+        return source->PlayingClip() && source->PlayingClip()->name.starts_with(clip);
+    });
+}
 
 TEST(HeroLevelUp, PicksArePreviewedAndPaidForInOneWrite) {
     MenuApp app(Player(AtLevel(0), 100, {2, 0, 3}));
@@ -68,7 +75,9 @@ TEST(HeroLevelUp, UpgradeMaxUsesWhatTheTopLevelNeeds) {
         app.Press("LevelUp");
         const int before = SavedExp();
         if (test.need > 0) app.Press("Item0");
-        app.Press("UpgradeMax");
+        Tap(app, "UpgradeMax");
+        EXPECT_EQ(Sounds("upgrade"), test.gain > 0) << "no fanfare for an upgrade that brings nothing";
+        app.Wait(1);
         EXPECT_EQ(app.Wallet().Cash(), 500 - test.price);
         EXPECT_EQ(SavedExp(), before + test.gain);
         EXPECT_EQ(SavedDrinks(), test.left);

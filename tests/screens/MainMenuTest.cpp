@@ -30,6 +30,17 @@ TEST(FirstRun, TakesNamesOfFourToSixteenUnits) {
     }
 }
 
+TEST(FirstRun, ARefusedNameCanBeMendedByTypingOn) {
+    MenuApp app(std::make_shared<engine::MemoryFiles>());
+    TypeText(app, "Max");
+    app.PressEach({"NameOk", "OK"});
+    ASSERT_FALSE(app.IsOpen(POPUP_MESSAGE));
+    TypeText(app, "i");
+    app.Press("NameOk");
+    EXPECT_TRUE(app.Has("Pick"));
+    EXPECT_EQ(app.Save().GetSettingRoammingData().userName, "Maxi");
+}
+
 TEST(FirstRun, CannotBeLeftButByAPickWhichIsSaved) {
     const auto files = std::make_shared<engine::MemoryFiles>();
     {

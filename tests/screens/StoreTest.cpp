@@ -161,4 +161,15 @@ TEST_F(Store, ListsTheDropRatesByKindOfItem) {
     EXPECT_FALSE(Shows("60%"));
 }
 
+TEST_F(Store, TheBackKeyClosesTheDropRatesBeforeTheStore) {
+    Press("TabBoxes");
+    Press("HeroBox/Help");
+    ASSERT_TRUE(Has("HeroBox/Rates"));
+    Back();
+    EXPECT_FALSE(Has("HeroBox/Rates"));
+    EXPECT_TRUE(IsOpen(PanelType::PANEL_STORE));
+    Back();
+    EXPECT_FALSE(IsOpen(PanelType::PANEL_STORE));
+}
+
 }  // namespace

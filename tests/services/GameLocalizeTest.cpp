@@ -2,8 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <regex>
+#include <set>
+
 #include "core/BaseItem.h"
 #include "engine/localization/Localization.h"
+#include "engine/localization/Unicode.h"
+#include "engine/runtime/Json.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -57,6 +63,42 @@ TEST(GameLocalizeTest, EveryNumberedFamilyOfTermsIsComplete) {
     for (int hero = 0; hero < 6; ++hero) {
         expectRange(fmt::format("talent_name_{}_", hero), 0, 5);
         expectRange(fmt::format("talent_description_{}_", hero), 0, 5);
+    }
+}
+
+// Term to text, from all of a language's files.
+std::map<std::string, std::string> TermsOf(const std::string& language) {
+    std::map<std::string, std::string> terms;
+    for (const std::string& file : engine::GetResources().ListFiles("texts/" + language)) {
+        for (const auto& [term, text] : engine::Json::Load(file).Members()) terms[term] = text.As<std::string>();
+    }
+    return terms;
+}
+
+std::multiset<std::string> PlaceholdersOf(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+\})");
+    return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), std::sregex_token_iterator()};
+}
+
+TEST(GameLocalizeTest, EveryLanguageHasEveryEnglishTermWithItsPlaceholdersInComposedLetters) {
+    TestApp app;
+    const auto english = TermsOf("en");
+    ASSERT_FALSE(english.empty());
+    for (const engine::Language& language : engine::Localization::Get().Languages()) {
+        const auto terms = TermsOf(language.code);
+        EXPECT_EQ(terms.size(), english.size()) << language.code;
+        for (const auto& [term, text] : english) {
+            const auto found = terms.find(term);
+            if (found == terms.end()) {
+                ADD_FAILURE() << language.code << " lacks " << term;
+                continue;
+            }
+            EXPECT_EQ(PlaceholdersOf(found->second), PlaceholdersOf(text)) << language.code << " " << term;
+            // A tone mark set apart from its letter is drawn apart from it, and is not raised to upper case with it.
+            const std::u32string letters = engine::DecodeUtf8(found->second);
+            EXPECT_FALSE(std::ranges::any_of(letters, [](char32_t c) { return c >= 0x300 && c <= 0x36F; }))
+                << language.code << " " << term;
+        }
     }
 }
 

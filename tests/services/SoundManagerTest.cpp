@@ -1,6 +1,7 @@
 #include "services/SoundManager.h"
 
 #include "data/save/BaseRoamingData.h"
+#include "engine/runtime/Clock.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -34,6 +35,18 @@ TEST_F(SoundManagerTest, OneClipStartsOnceATenthOfASecondAndOverlapsFiveTimes) {
     WaitForSilence();
     Play("horn");
     EXPECT_EQ(Playing(), 1u);
+}
+
+// The gap between two starts of a clip is real time: a popup that stops the game's time must not mute its buttons.
+TEST_F(SoundManagerTest, APausedGameStillSoundsEachTap) {
+    engine::GetClock().timeScale = 0;
+    Play("button");
+    app.Wait(0.05f);
+    Play("button");
+    EXPECT_EQ(Playing(), 1u);
+    app.Wait(0.07f);
+    Play("button");
+    EXPECT_EQ(Playing(), 2u);
 }
 
 TEST_F(SoundManagerTest, AFullPoolDropsAPlayWithoutCountingIt) {

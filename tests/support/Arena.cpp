@@ -45,6 +45,7 @@ CalculateUnitData DataOf(const UnitSetup& setup) {
     std::vector<EquipmentUserData> equipment;
     for (const EquipmentType type : setup.equipment) equipment.emplace_back(type).isUnlocked = true;
     std::vector<UnitTalentUserData> talents;
+    talents.reserve(setup.talents.size());
     for (const int id : setup.talents) talents.push_back({id, true});
     return {setup.type, setup.level, 1, std::move(equipment), std::move(talents)};
 }

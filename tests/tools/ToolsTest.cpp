@@ -5,7 +5,10 @@
 #include "support/Arena.h"
 #include "support/MenuApp.h"
 #include "support/TestMatch.h"
+#include "tools/CheatUI.h"
+#include "tools/DataEditor.h"
 #include "tools/PickSkillManagerTest.h"
+#include "ui/message/PopupMessage.h"
 #include "units/UnitManager.h"
 
 namespace {
@@ -102,7 +105,10 @@ TEST(Cheats, ChangeTheSaveOnDisk) {
     EXPECT_TRUE(save->GetEquipmentRoamingData().IsUnlocked(EquipmentType::BoxingGloves));
     UnitUserData& chaser = save->GetUnitRoamingData().GetUnit(UnitType::Chaser);
     EXPECT_TRUE(chaser.isUnlocked && chaser.isMaxLevel() && chaser.IsTalentUnlocked(5));
-    EXPECT_TRUE(MenuApp::IsOpen(PanelType::POPUP_MESSAGE));
+    ASSERT_TRUE(MenuApp::IsOpen(PanelType::POPUP_MESSAGE));
+    const auto& message = UIMenuManager::Instance()->GetPanel(PanelType::POPUP_MESSAGE)->Require<PopupMessage>();
+    EXPECT_EQ(message.textTitle->text, "REWARD");
+    EXPECT_EQ(message.MessageData.baseItems.size(), 3u);
 }
 
 TEST(Cheats, ThoseThatReloadLeaveAWorkingMenu) {
@@ -121,6 +127,26 @@ TEST(Cheats, ThoseThatReloadLeaveAWorkingMenu) {
     cheat("ClearData");
     EXPECT_EQ(MenuApp::OnDisk()->GetCurrencyRoamingData().Gem(), 0);
     EXPECT_TRUE(MenuApp::IsOpen(PanelType::PANEL_CHOOSE_CHARACTER));
+}
+
+TEST(Cheats, WorkInASceneWithoutAStartUpComponent) {
+    TestApp app;
+    engine::Object& root = engine::CreateObject("Cheats");
+    auto& cheats = root.Add<CheatUI>();
+    cheats.canCheat = true;
+    cheats.buttonGo = root.AddChild("Toggle");
+    cheats.contentGo = root.AddChild("Content");
+    cheats.buttonGo->SetActive(false);
+    app.StepFrames();
+    EXPECT_TRUE(cheats.buttonGo->IsActive());
+
+    cheats.UnlockAllHero();
+    cheats.UnlockAllEquip();
+    DataEditor::EquipAll();
+    const auto save = MenuApp::OnDisk();
+    const UnitUserData& hero = save->GetUnitRoamingData().GetUnit(UnitType::Hoplomachus);
+    EXPECT_TRUE(hero.isUnlocked && hero.isMaxLevel());
+    EXPECT_TRUE(save->GetEquipmentRoamingData().GetItem(EquipmentType::BoxingGloves).isMaxLevel());
 }
 
 TEST(Tools, LeaveNoTraceWithoutTheirOption) {

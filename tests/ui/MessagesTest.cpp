@@ -37,7 +37,8 @@ TEST_F(MessagesTest, EachKindShowsItsOwnButtonsAndItems) {
                                       {2, 3, ItemType::EquipmentExp}, {0, 9, ItemType::Cash},
                                       {4, 1, ItemType::Equipment},    {0, 99, ItemType::Gem}};
     Show(PopupMessageData::ForItems(items));
-    EXPECT_EQ(Labels(), (Texts{"REWARD", "+ 7", "75 Exp", "75 EXP", "+ 9", "OK"}));
+    // Three of an exp item say so; a single piece of equipment needs no number.
+    EXPECT_EQ(Labels(), (Texts{"REWARD", "+ 7", "75 Exp", "3", "75 EXP", "3", "+ 9", "OK"}));
     Show({.Type = PopupMessageType::YESNO,
           .Title = "Sure?",
           .ButtonYesCap = "YES",
@@ -127,7 +128,7 @@ TEST_F(MessagesTest, ARewardRowUsesOnlyItsCellsAndGrantsNothing) {
 
     gauze.exp = EquipmentUserData::CalculateExp(2);
     row.SetData(std::span(items).first(1), 1, true);
-    EXPECT_EQ(Labels(), Texts{"2"});
+    EXPECT_EQ(Labels(), Texts{"3"}) << "the stored level 2, shown as one more";
     EXPECT_FALSE(gauze.isUnlocked);
 }
 

@@ -68,6 +68,23 @@ TEST(Brain, KeepsAModeForAWhileUnlessForced) {
     EXPECT_FALSE(brain.CheckChangeBehavior(Attack, true));
 }
 
+TEST(Brain, ABotLeftStandingWithoutATargetTurnsToEvading) {
+    for (const bool canPatrol : {true, false}) {
+        Arena arena;
+        const UnitId bot = arena.Spawn({.isBot = true});
+        if (!canPatrol) {
+            for (engine::BehaviorTree* tree : arena.Unit(bot).object.GetAll<engine::BehaviorTree>()) {
+                if (tree->behaviorName == "Patrol") engine::Destroy(*tree);
+            }
+        }
+        AIBattleRoyale& brain = Wake(arena, bot, 0);
+        EXPECT_EQ(brain.aiBehaviourType, Attack) << canPatrol;
+        arena.Wait(1.6f);
+        EXPECT_EQ(brain.aiBehaviourType, canPatrol ? Attack : Evade) << canPatrol;
+        EXPECT_EQ(arena.Unit(bot).GetStateType(), canPatrol ? StateType::Move : StateType::Idle) << canPatrol;
+    }
+}
+
 TEST(Brain, ATreeNeedsItsTargetAndAFlightGainsGround) {
     Arena arena;
     const UnitId bot = arena.Spawn({.isBot = true});

@@ -23,9 +23,37 @@ std::string Gain(int amount) { return "+ " + std::to_string(amount); }
 
 void Grant(const BaseItem& reward) { DataUtility::AddData(reward, AnalyticsConstants::campaign, true); }
 
-int Place() { return UnitManager::Instance()->playerLiveCount + 1; }
+// A tester's defeat comes with nobody dead.
+int Place() { return std::min(UnitManager::Instance()->playerLiveCount + 1, NetworkManager::Instance()->maxPlayers); }
+
+void GrantMatch(const BattleRewardData& row, int kills) {
+    BaseRoamingData::Instance().GetRankProcessRoamingData().AddScore(row.NumberCup);
+    Grant({.quantity = row.NumberCash, .type = ItemType::Cash});
+    BaseItem perKill = BattleRewardTable::Get().itemPerKill;
+    perKill.quantity *= kills;
+    if (kills > 0) Grant(perKill);
+    BaseRoamingData::Instance().SaveData();
+}
+
+// A won story stage pays its own rewards and one draw from its bonus pool. Only story stages are played offline.
+std::vector<BaseItem> GrantStage() {
+    if (!engine::GetRoomClient().offlineMode) return {};
+    const StoryNode* stage = StoryTable::Get().GetStoryNode(ConstantCurrentLevel::Instance().currentLevelId);
+    if (!stage) return {};
+    std::vector<BaseItem> rewards = stage->reward.levelRewardItems.items;
+    if (const std::optional<BaseItem> bonus = stage->reward.ItemRewardBonus.RandomReward()) rewards.push_back(*bonus);
+    std::ranges::for_each(rewards, Grant);
+    return rewards;
+}
 
 }  // namespace
+
+void ResultPopup::PayUnseen(bool hasWon, int kills, int living) {
+    BaseRoamingData::SaveTogether([&] {
+        GrantMatch(hasWon ? BattleRewardTable::Get().items.front() : PopupDefeat::RewardData(living), kills);
+        if (hasWon) GrantStage();
+    });
+}
 
 void ResultPopup::OnEnable() {
     SimpleBasePopup::OnEnable();
@@ -45,13 +73,7 @@ void ResultPopup::Pay(const BattleRewardData& row, int kills) {
     textCup->text = Gain(row.NumberCup);
     textCash->text = Gain(row.NumberCash);
     textNumberEnergy->text = Gain(kills);
-
-    BaseRoamingData::Instance().GetRankProcessRoamingData().AddScore(row.NumberCup);
-    Grant({.quantity = row.NumberCash, .type = ItemType::Cash});
-    BaseItem perKill = BattleRewardTable::Get().itemPerKill;
-    perKill.quantity *= kills;
-    if (kills > 0) Grant(perKill);
-    BaseRoamingData::Instance().SaveData();
+    GrantMatch(row, kills);
 }
 
 // The menu scene opens its main menu by itself.
@@ -70,27 +92,20 @@ void PopupVictory::OnCreate() {
 
 void PopupVictory::Settle(int kills) {
     Pay(BattleRewardTable::Get().items.front(), kills);
-    // Only story stages are played offline.
-    if (engine::GetRoomClient().offlineMode) PayStage();
+    if (const std::vector<BaseItem> rewards = GrantStage(); !rewards.empty()) {
+        stageRewards->SetActive(true);
+        for (std::size_t i = 0; i < stageRewardViews.size(); ++i) {
+            stageRewardViews[i]->object.SetActive(i < rewards.size());
+            if (i < rewards.size()) stageRewardViews[i]->SetData(rewards[i]);
+        }
+    }
     if (DynamicUnit* hero = UnitManager::LocalHero()) hero->SetActiveHealthBar(false);
     PlayInterfaceSound("victory");
 }
 
-void PopupVictory::PayStage() {
-    const StoryNode* stage = StoryTable::Get().GetStoryNode(ConstantCurrentLevel::Instance().currentLevelId);
-    if (!stage) return;
-    std::vector<BaseItem> rewards = stage->reward.levelRewardItems.items;
-    if (const std::optional<BaseItem> bonus = stage->reward.ItemRewardBonus.RandomReward()) rewards.push_back(*bonus);
-    std::ranges::for_each(rewards, Grant);
+const BattleRewardData& PopupDefeat::RewardData() { return RewardData(Place() - 1); }
 
-    stageRewards->SetActive(true);
-    for (std::size_t i = 0; i < stageRewardViews.size(); ++i) {
-        stageRewardViews[i]->object.SetActive(i < rewards.size());
-        if (i < rewards.size()) stageRewardViews[i]->SetData(rewards[i]);
-    }
-}
-
-const BattleRewardData& PopupDefeat::RewardData() { return BattleRewardTable::Get().RowForPlace(Place()); }
+const BattleRewardData& PopupDefeat::RewardData(int living) { return BattleRewardTable::Get().RowForPlace(living + 1); }
 
 void PopupDefeat::OnCreate() {
     ResultPopup::OnCreate();

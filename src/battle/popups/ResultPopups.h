@@ -17,6 +17,10 @@ public:
     engine::Ref<engine::Text> textKill;
     engine::Ref<engine::Text> textNumberEnergy;
 
+    // For a player who leaves the scene before the popup shows: the same payment, in one write, with nothing shown.
+    // `living` is the count of units alive, which places a defeat.
+    static void PayUnseen(bool hasWon, int kills, int living);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -38,7 +42,6 @@ public:
 private:
     void OnCreate() override;
     void Settle(int kills) override;
-    void PayStage();
 };
 
 class PopupDefeat final : public ResultPopup {
@@ -48,6 +51,7 @@ public:
     engine::Ref<engine::Text> textTitleCount;  // the place
 
     static const BattleRewardData& RewardData();
+    static const BattleRewardData& RewardData(int living);
     // Sets out for a new online match.
     static engine::Routine TryAgain();
 

@@ -1,6 +1,7 @@
 #include "battle/zone/Zone.h"
 #include "battle/zone/ZoneViews.h"
 #include "content/battle/Battle.h"
+#include "content/kit/Theme.h"
 #include "engine/graphics/GroundIndicator.h"
 #include "engine/graphics/Lighting.h"
 #include "engine/graphics/MeshBuilder.h"
@@ -14,7 +15,7 @@ namespace {
 using engine::Color;
 using engine::Object;
 
-constexpr Color storm = Color::Hex(0x8A3FD8);
+using kit::color::storm;  // the same purple as the interface's
 constexpr Color stormGlow = Color::Hex(0xE2B8FF);
 // Until the zone starts, nowhere is outside it.
 constexpr float everywhere = 1000;

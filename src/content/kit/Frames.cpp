@@ -77,7 +77,7 @@ PageParts Page(SimpleSlideMenu& screen, const std::string& title, const PageStyl
 }
 
 PopupParts Popup(BasePopup& popup, Vec2 size, const std::string& title, const PopupStyle& style) {
-    const PopupParts parts = DialogPanel(BarePopup(popup), size, title, style.tone);
+    PopupParts parts = DialogPanel(BarePopup(popup), size, title, style.tone);
     if (style.closeButton) popup.buttonClose = CloseButton(parts.panel).button;
     return parts;
 }

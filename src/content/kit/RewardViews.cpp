@@ -71,6 +71,10 @@ BaseItemUI& SmallReward(Object& parent, const Place& place) {
     reward.spriteOutlineRed = FrameShape(Tone::Red);
     reward.spriteOutlineGreen = FrameShape(Tone::Green);
     reward.spriteOutlineBlue = FrameShape(Tone::Blue);
+    const BadgeParts count =
+        Tag(frame.object, TopLeft(-size * 0.06f, -size * 0.04f, size * 0.4f, size * 0.28f), "", Tone::Slate);
+    reward.goCount = count.object;
+    reward.textCount = count.label;
 
     // Without a caption the picture takes the whole face, and a portrait stands on its lower edge.
     const Place aboveCaption = Fill(size * 0.13f, size * 0.08f, size * 0.13f, size * 0.18f);

@@ -81,7 +81,8 @@ void HouseFooting(MeshBuilder& mesh, const Palette& palette, const Footprint& ho
     const float width = (house.size.x - wallThickness) / boards;
     for (int board = 0; board < boards; ++board) {
         mesh.Paint(Sunlit(palette.wood, board % 2 == 0 ? 0.3f : 0.38f));
-        Block(mesh, {width - 0.04f, 0.04f, house.size.y - wallThickness}, {width * (board - boards / 2), 0, 0});
+        Block(mesh, {width - 0.04f, 0.04f, house.size.y - wallThickness},
+              {width * (board - (boards - 1) * 0.5f), 0, 0});
     }
     Block(mesh.Paint(Sunlit(palette.stone)), {doorWidth, 0.03f, house.size.y + 1.6f});
     mesh.Paint(paint::cream).Ring(0, 1.7f, {.at = {0, 0.05f, 0}}, 360, 12);

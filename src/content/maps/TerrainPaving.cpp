@@ -73,6 +73,7 @@ void Terrain::LayTile(MeshBuilder& mesh, std::vector<Vec2> corners, Color color)
 
     Dice dice(static_cast<std::uint32_t>(engine::RoundToInt(middle.x * 731 + middle.y * 97)));
     std::vector<Vec3> face;
+    face.reserve(corners.size());
     for (const Vec2& corner : corners) {
         face.push_back(
             OnGround(corner + engine::Normalized(middle - corner) * dice.Between(1, 2.4f) * joint, tileHeight));

@@ -93,10 +93,10 @@ BoxParts AddCard(Object& tab, const Place& place, const BoxLook& look) {
     Label(card, TopStrip(98, 46, 124), look.promise, {.size = 32, .color = ShadesOf(Tone::Gold).light});
 
     Object& prices = Row(card, BottomStrip(28, 136), 22).object;
-    const BoxParts parts{PriceButton(prices, "Ticket", Size(320, 136), glyph::ticket, "ui/box_free", Tone::Green),
-                         PriceButton(prices, "Gems", Size(320, 136), glyph::gem, "ui/box_open", Tone::Gold),
-                         RoundButton(card, "Help", TopRight(20, 20, 96, 96), glyph::info, Tone::Slate).button,
-                         AddRates(card, look)};
+    BoxParts parts{PriceButton(prices, "Ticket", Size(320, 136), glyph::ticket, "ui/box_free", Tone::Green),
+                   PriceButton(prices, "Gems", Size(320, 136), glyph::gem, "ui/box_open", Tone::Teal),
+                   RoundButton(card, "Help", TopRight(20, 20, 96, 96), glyph::info, Tone::Slate).button,
+                   AddRates(card, look)};
     parts.gems.label->text = std::to_string(PanelStoreRightHero::gemPrice);
     return parts;
 }

@@ -19,7 +19,8 @@ void AddAvatar(Object& root) {
     auto& avatar = card.Add<AvatarUI>();
     Object& plate = Panel(card, Fill(60, 18, 0, 18), Surface::Glass).object;
     avatar.textName = Label(plate, Fill(80, 4, 20, 8), "", {.size = 42, .align = anchor::left});
-    avatar.textName->style.minSize = 16;  // sixteen of the widest letters still fit
+    // A long name takes a second line rather than shrinking below what can be read.
+    avatar.textName->style.wrap = true;
     avatar.imageIcon = PortraitFrame(card, Left(0, 0, 124, 124), {}, Tone::Blue).icon;
 }
 

@@ -83,7 +83,8 @@ RankWidgetParts AddRankWidget(Object& parent, const Place& place) {
     widget.textRank = AddRankShield(root, Left(-4, 0, 132, 132)).value;
     engine::Text& caption = Label(plate, TopLeft(76, 8, 190, 48), "",
                                   {.size = 34, .color = color::sand, .align = anchor::left, .upperCase = true});
-    widget.textScore = Amount(plate, TopRight(30, 8, 190, 48), glyph::cup, "", anchor::right).value;
+    // Clear of the badge that stands on the top right corner.
+    widget.textScore = Amount(plate, TopRight(52, 8, 190, 48), glyph::cup, "", anchor::right).value;
     // The avatar beside it shows the name already.
     widget.textName = Label(plate, Fill());
     widget.textName->object.SetActive(false);

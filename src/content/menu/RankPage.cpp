@@ -31,7 +31,7 @@ PanelRankProcessUI& AddStanding(Object& parent) {
 
     Object& well = Panel(panel, Right(22, 4, 900, 206), Surface::Well).object;
     Label(well, TopStrip(6, 42, 20), "ui/rank_items", {.size = 30, .color = color::sand, .upperCase = true});
-    Object& row = Row(well, BottomStrip(10, 150), 18).object;
+    Object& row = Row(well, BottomStrip(4, 150), 18).object;
     for (int i = 0; i < headerItems; ++i) header.itemUIs.emplace_back(SmallReward(row, Size(150)));
     return header;
 }

@@ -81,7 +81,9 @@ void AddLogOverlays(GameSetup& setup) {
 void AddStatReadOut(Object& root) {
     using enum StatType;
     auto& readOut = root.Add<TestStatCanvas>();
-    Object& panel = Panel(root, Left(20, 20, 440, 500), Surface::Glass).object;
+    engine::Image& glass = Panel(root, Left(20, 20, 440, 500), Surface::Glass);
+    glass.raycastTarget = false;  // it lies over the stick
+    Object& panel = glass.object;
     Object& rows = Column(panel, Fill(20), 2).object;
     const auto addRow = [&rows](const std::string& name) -> engine::Text& {
         Object& row = Group(rows, name, Size(400, 44));

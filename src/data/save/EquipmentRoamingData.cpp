@@ -73,14 +73,10 @@ void EquipmentRoamingData::Equip(EquipmentUserData& record, const UnitUserData& 
 void EquipmentRoamingData::UnEquip(EquipmentUserData& record, const UnitUserData& hero) { hero.UnEquip(record); }
 
 void EquipmentRoamingData::AddEquipmentExp(EquipmentExpType kind, int quantity) {
-    EquipmentExpUserData* stack = FindBy(itemExps, &EquipmentExpUserData::quipmentExpType, kind);
-    if (!stack) stack = &itemExps.emplace_back(EquipmentExpUserData{{.type = ItemType::EquipmentExp}, kind});
-    stack->quantity = MathUtility::SaturatingAdd(stack->quantity, quantity);
+    AddToStack(itemExps, &EquipmentExpUserData::quipmentExpType, kind, ItemType::EquipmentExp, quantity);
 }
 
-void EquipmentRoamingData::CleanItemExps() {
-    std::erase_if(itemExps, [](const BaseItem& stack) { return stack.quantity == 0; });
-}
+void EquipmentRoamingData::CleanItemExps() { RemoveEmptyStacks(itemExps); }
 
 void EquipmentRoamingData::RefreshData() {
     for (const EquipmentItemData& row : EquipmentTable::Get().Equipments()) GetItem(row);

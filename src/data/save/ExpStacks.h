@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "core/BaseItem.h"
+#include "core/MathUtility.h"
+#include "core/Search.h"
 
 // A stack of energy drinks, which level up heroes. The kind is `heroExpType`; the item's id stays 0.
 struct HeroExpUserData : BaseItem {
@@ -22,3 +26,21 @@ struct EquipmentExpUserData : BaseItem {
     int GetCoinCost() const;
     int GetAllCoinCost() const;
 };
+
+// Adds to the stack of that kind, opening one of the given item type where the list has none. A stack stops at the
+// largest int rather than wrap.
+template <class Stack, class Kind>
+void AddToStack(std::vector<Stack>& stacks, Kind Stack::*kindField, Kind kind, ItemType type, int quantity) {
+    Stack* stack = FindBy(stacks, kindField, kind);
+    if (!stack) {
+        stack = &stacks.emplace_back(Stack{{.type = type}});
+        stack->*kindField = kind;
+    }
+    stack->quantity = MathUtility::SaturatingAdd(stack->quantity, quantity);
+}
+
+// Drops the stacks that have been used up.
+template <class Stack>
+void RemoveEmptyStacks(std::vector<Stack>& stacks) {
+    std::erase_if(stacks, [](const BaseItem& stack) { return stack.quantity == 0; });
+}

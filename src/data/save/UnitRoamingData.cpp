@@ -76,14 +76,10 @@ UnitUserData& UnitRoamingData::GetOrCreateUnit(UnitType unitType) {
 }
 
 void UnitRoamingData::AddHeroExp(HeroExpType kind, int quantity) {
-    HeroExpUserData* stack = FindBy(itemsExp, &HeroExpUserData::heroExpType, kind);
-    if (!stack) stack = &itemsExp.emplace_back(HeroExpUserData{{.type = ItemType::HeroExp}, kind});
-    stack->quantity = MathUtility::SaturatingAdd(stack->quantity, quantity);
+    AddToStack(itemsExp, &HeroExpUserData::heroExpType, kind, ItemType::HeroExp, quantity);
 }
 
-void UnitRoamingData::CleanItemExp() {
-    std::erase_if(itemsExp, [](const BaseItem& stack) { return stack.quantity == 0; });
-}
+void UnitRoamingData::CleanItemExp() { RemoveEmptyStacks(itemsExp); }
 
 void UnitRoamingData::RefreshData() {
     for (UnitUserData& unit : Units()) unit.RefreshData();

@@ -61,7 +61,7 @@ EquipmentItemData ReadEquipment(const Json& json) {
 }
 
 std::vector<int> ReadLevels(const Json& json) {
-    const std::vector<int> levels = json.AsList<int>();
+    std::vector<int> levels = json.AsList<int>();
     CheckRising(json, levels, std::identity{});
     Check(json, levels.front() == 0, "must begin with 0");
     return levels;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <span>
 
 #include "engine/graphics/Camera.h"
@@ -20,9 +21,9 @@ constexpr int fadeOutMilliseconds = 30;
 constexpr float headroom = 8;
 
 // Rounds off what would clip when many sounds fall together. Runs on the audio thread.
-void Limit(void*, Uint8* stream, int byteCount) {
+void LimitMix(void*, Uint8* stream, int byteCount) {
     for (float& sample : std::span(reinterpret_cast<float*>(stream), byteCount / sizeof(float))) {
-        sample = std::tanh(sample * headroom);
+        sample = SoundOutput::Limit(sample * headroom);
     }
 }
 
@@ -54,7 +55,15 @@ SoundOutput::SoundOutput() {
         return;
     }
     Mix_AllocateChannels(channelCount);
-    Mix_SetPostMix(Limit, nullptr);
+    Mix_SetPostMix(LimitMix, nullptr);
+}
+
+float SoundOutput::Limit(float sample) {
+    const float size = std::abs(sample);
+    if (size <= limiterKnee) return sample;
+    // tanh leaves the knee at the same slope of 1 and never reaches the rest of the way.
+    const float room = 1 - limiterKnee;
+    return std::copysign(limiterKnee + room * std::tanh((size - limiterKnee) / room), sample);
 }
 
 SoundOutput::~SoundOutput() {

@@ -13,6 +13,11 @@ namespace engine {
 class SoundOutput {
 public:
     static constexpr int channelCount = 32;
+    static constexpr float limiterKnee = 0.7f;
+
+    // What the mix goes through on its way out: unchanged up to the knee, so that a sound on its own keeps its shape,
+    // and above it bent smoothly toward full scale, which no sum of sounds passes.
+    static float Limit(float sample);
 
     SoundOutput();
     ~SoundOutput();

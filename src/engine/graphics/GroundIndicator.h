@@ -4,11 +4,14 @@
 
 namespace engine {
 
+// What every aim on the ground is drawn in, unless it is given another colour.
+inline constexpr Color aimColor = Color::Hex(0x4FD8F0);
+
 // Base of the shapes that show an aim on the ground. One starts at its object and points along that object's yaw,
 // however the object is tilted. Lengths are world units.
 class GroundIndicator : public Renderer {
 public:
-    Color color = Color::Hex(0x4FD8F0);
+    Color color = aimColor;
 
     float Scale() const { return scale; }
     float Width() const { return width; }
@@ -55,7 +58,7 @@ private:
 // A lane on the ground that can be stretched, from its object along that object's yaw, to a round target.
 class GroundSprite final : public Renderer {
 public:
-    Color color = Color::Hex(0x4FD8F0);
+    Color color = aimColor;
     Vec2 size{0.5f, 5};      // the lane's width, and its length up to the middle of the target
     float targetRadius = 2;  // 0 for none
 

@@ -161,6 +161,7 @@ MeshBuilder& MeshBuilder::Limb(Vec3 from, float fromRadius, Vec3 to, float toRad
 MeshBuilder& MeshBuilder::Add(const Geometry& shape, const MeshPose& pose) {
     const Extent extent = ExtentOf(shape.points);
     std::vector<float> blends;
+    blends.reserve(shape.points.size());
     for (const Vec3& point : shape.points)
         blends.push_back((point.y - extent.min.y) / std::max(extent.Size().y, 1e-6f));
     return Emit(shape, pose, blends);
@@ -192,6 +193,7 @@ MeshBuilder& MeshBuilder::Polygon(std::vector<Vec3> corners, const MeshPose& pos
 MeshBuilder& MeshBuilder::Ring(float innerRadius, float outerRadius, const MeshPose& pose, float arc, int sides) {
     const Geometry shape = Tessellate(LatheShape{{{outerRadius, 0}, {innerRadius, 0}}, sides, arc});
     std::vector<float> blends;
+    blends.reserve(shape.points.size());
     for (const Vec3& point : shape.points) blends.push_back(glm::length(point) > (innerRadius + outerRadius) / 2);
     return Emit(shape, pose, blends);
 }

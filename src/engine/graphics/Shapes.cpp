@@ -25,8 +25,8 @@ std::vector<Point> Rounded(const std::vector<Point>& points, int extra) {
     if (extra <= 0 || points.size() < 3) return points;
     std::vector<Point> curve;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const Point from = points[i];
-        const Point to = points[i + 1];
+        const Point& from = points[i];
+        const Point& to = points[i + 1];
         const Point leaving = i > 0 ? (to - points[i - 1]) * 0.5f : to - from;
         const Point arriving = i + 2 < points.size() ? (points[i + 2] - from) * 0.5f : to - from;
         for (int step = 0; step <= extra; ++step) {
@@ -241,6 +241,7 @@ Geometry Tessellate(const ExtrudeShape& extrude) {
 
 Geometry Tessellate(const SweepShape& sweep) {
     std::vector<Vec4> path;
+    path.reserve(sweep.path.size());
     for (const SweepPoint& point : sweep.path) path.emplace_back(point.at, point.radius);
     path = Rounded(path, sweep.rounding);
     if (path.size() < 2) return {};
@@ -314,6 +315,7 @@ std::vector<Vec2> ArcPoints(Vec2 center, float radius, float fromAngle, float to
 
 std::vector<Vec2> StarPoints(int tips, float outerRadius, float innerRadius) {
     std::vector<Vec2> points;
+    points.reserve(static_cast<std::size_t>(std::max(tips, 0)) * 2);
     for (int i = 0; i < 2 * tips; ++i) {
         points.push_back(OnCircle(90 + 180.0f * i / tips) * (i % 2 == 0 ? outerRadius : innerRadius));
     }

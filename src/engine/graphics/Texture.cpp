@@ -1,10 +1,13 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
-std::uint8_t ToByte(float fraction) { return static_cast<std::uint8_t>(std::clamp(fraction, 0.0f, 1.0f) * 255 + 0.5f); }
+std::uint8_t ToByte(float fraction) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255));
+}
 
 Color32 Pack(const Vec4& rgba) { return {ToByte(rgba.r), ToByte(rgba.g), ToByte(rgba.b), ToByte(rgba.a)}; }
 

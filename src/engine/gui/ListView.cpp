@@ -147,7 +147,8 @@ int ListView::DataIndexOf(int cellIndex) const {
 
 ListView::Span ListView::SpanOf(int cellIndex) const {
     const int dataIndex = DataIndexOf(cellIndex);
-    const float shift = static_cast<float>((cellIndex - dataIndex) / std::ssize(rows)) * period;
+    const auto turns = (cellIndex - dataIndex) / std::ssize(rows);  // exact: a whole number of turns
+    const float shift = static_cast<float>(turns) * period;
     return {rows[dataIndex].start + shift, rows[dataIndex].end + shift};
 }
 

@@ -20,6 +20,7 @@ void LocalPurchases::Initialize() {
 
 std::vector<Product> LocalPurchases::Products() const {
     std::vector<Product> products;
+    products.reserve(offers.size());
     for (const Offer& offer : offers) {
         products.push_back({offer.id, Localization::Get().Translate(offer.nameTerm), offer.price});
     }

@@ -25,9 +25,10 @@ EquipmentUserData* PanelEquipmentRight::ItemUserData() {
     return chosen == EquipmentType::None ? nullptr : &SavedEquipment().GetItem(chosen);
 }
 
+// A piece that cannot be upgraded is offered at no price, rather than at one that it would refuse.
 int PanelEquipmentRight::TotalCoinCostMax() const {
     const EquipmentUserData* piece = ItemUserData();
-    return piece ? PriceOfMaxUpgrade(SavedEquipment().itemExps, ExpToTop(*piece)) : 0;
+    return piece && CanGrow(*piece) ? PriceOfMaxUpgrade(SavedEquipment().itemExps, ExpToTop(*piece)) : 0;
 }
 
 bool PanelEquipmentRight::CanUpgrade(bool isUpgradeMax) const {

@@ -14,6 +14,10 @@ void BaseItemUI::SetData(const BaseItem& item) {
     imageOutline->sprite = spriteOutlineBlue;
     textQuantity->text = isCurrency ? "+ " + std::to_string(item.quantity) : "";
     textContent->text.clear();
+    if (goCount) {
+        goCount->SetActive(!isCurrency && item.quantity > 1);
+        textCount->text = std::to_string(item.quantity);
+    }
 
     const bool isExp = item.type == ItemType::HeroExp || item.type == ItemType::EquipmentExp;
     if (!isExp || item.id < 0 || item.id >= std::ssize(outlines)) return;

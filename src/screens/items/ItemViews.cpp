@@ -37,7 +37,8 @@ void UIEquipmentItem::UpdateUI() {
     imageIcon->sprite = filled ? engine::Sprite(itemLocalData->spriteSkill) : iconDefault;
     imageIcon->color.a = filled ? 1 : emptyAlpha;
 
+    // Counted from 0, and shown as one more, as on the equipment page: a piece at its first level has no badge.
     const int level = filled ? itemUserData->Level() : 0;
     goLevel->SetActive(level > 0);
-    if (level > 0) textLevel->text = std::to_string(level);
+    if (level > 0) textLevel->text = std::to_string(level + 1);
 }

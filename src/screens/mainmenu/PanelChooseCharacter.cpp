@@ -45,7 +45,8 @@ void PanelChooseCharacter::OnEnable() {
 void PanelChooseCharacter::CheckName() {
     const std::size_t length = engine::Utf16Length(inputFieldName->text);
     if (length < shortestName || length > longestName) {
-        ShowInfoMessage(GameLocalize::GetText("ui/rule_edit_name"));
+        // The name stays, and the keyboard comes back to it, so that it can be mended at once.
+        ShowInfoMessage(GameLocalize::GetText("ui/rule_edit_name"), [this] { inputFieldName->Focus(); });
         return;
     }
     BaseRoamingData::Instance().GetSettingRoammingData().userName = inputFieldName->text;

@@ -33,6 +33,13 @@ void PanelStore::OnDisable() {
     if (HeroManager* showcase = HeroManager::Instance()) showcase->ActiveMenu(true);
 }
 
+// The drop rates lie over the boxes like a popup, so the back key closes them first.
+bool PanelStore::TakeBackKey() {
+    const PanelStoreUI* tabs = PanelStoreUI::Instance();
+    PanelStoreRightHero* boxes = tabs ? tabs->GetPanelStoreRightHero() : nullptr;
+    return boxes && boxes->CloseHelp();
+}
+
 void PanelStore::AddRows(const std::vector<EconomyData>& packs, engine::Object& parent) const {
     for (const EconomyData& pack : packs) {
         const std::string name = "Pack" + std::to_string(parent.Children().size() + 1);

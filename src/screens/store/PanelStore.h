@@ -25,6 +25,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    bool TakeBackKey() override;
 
     void AddRows(const std::vector<EconomyData>& packs, engine::Object& parent) const;
 };

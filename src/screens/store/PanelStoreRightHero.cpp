@@ -93,6 +93,16 @@ void PanelStoreRightHero::OpenHelp(bool isCharacterBox) {
     help.SetData(isCharacterBox);
 }
 
+bool PanelStoreRightHero::CloseHelp() {
+    bool wasOpen = false;
+    for (PanelStoreRightHelp* help : {panelStoreRightHelpCharacterBox.Get(), panelStoreRightHelpEquipmentBox.Get()}) {
+        if (!help || !help->object.IsActiveInHierarchy()) continue;
+        help->object.SetActive(false);
+        wasOpen = true;
+    }
+    return wasOpen;
+}
+
 void PanelStoreRightHero::OnCreate() {
     buttonCharacterBoxFree->onClick.Add(this, [this] { AskToOpen(true, true); });
     buttonCharacterBoxGem->onClick.Add(this, [this] { AskToOpen(true, false); });

@@ -50,6 +50,8 @@ public:
 
     void Refresh();
     void OpenHelp(bool isCharacterBox);
+    // Closes an open list of drop rates; false when none was open.
+    bool CloseHelp();
     // These do not check the balance. A free opening takes a ticket.
     void OpenCharacterBox(bool isFree) { StartOpening(true, isFree); }
     void OpenEquipmentBox(bool isFree) { StartOpening(false, isFree); }

@@ -84,11 +84,14 @@ void UpgradePanel::Pick(std::size_t index) {
 
 void UpgradePanel::Upgrade(bool isUpgradeMax) {
     if (!CanUpgrade(isUpgradeMax)) return;
+    int gain = 0;
     BaseRoamingData::SaveTogether([&] {
         DataUtility::AddSpentData(Cash(Price(isUpgradeMax)), SpendSource(), false);
-        AddExp(isUpgradeMax ? UseStockForMax() : UsePicks());
+        gain = isUpgradeMax ? UseStockForMax() : UsePicks();
+        AddExp(gain);
     });
-    PlayInterfaceSound("upgrade");
+    // Upgrade Max at the top costs nothing and brings nothing, which deserves no fanfare.
+    if (gain > 0) PlayInterfaceSound("upgrade");
     Reset();
     HandleUpgraded();
 }

@@ -42,6 +42,8 @@ public:
     virtual void Hide() {}
     // Listens to CbOnClose while it is enabled, so a close by the button runs it twice.
     virtual void HandleOnBackKey() {}
+    // Asked first when the back key goes up over this panel: true when it closed an overlay of its own instead.
+    virtual bool TakeBackKey() { return false; }
 
 protected:
     void OnCreate() override;

@@ -111,9 +111,9 @@ void UIMenuManager::OnStart() {
 
 void UIMenuManager::OnFrame() {
     // An ad or a purchase dialog that lies over the game keeps the key for itself.
-    if (engine::GetInput().WasKeyReleased(engine::Key::Escape) && !engine::ProviderOverlay::IsShowing()) {
-        CloseTopPanel(false, {}, true);
-    }
+    if (!engine::GetInput().WasKeyReleased(engine::Key::Escape) || engine::ProviderOverlay::IsShowing()) return;
+    BasePanel* top = menuPopupStack.empty() ? nullptr : menuPopupStack.back().Get();
+    if (!top || !top->TakeBackKey()) CloseTopPanel(false, {}, true);
 }
 
 void UIMenuManager::ShowMenu(const PanelBaseItemData& item, const std::any& data) {

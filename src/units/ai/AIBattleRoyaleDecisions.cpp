@@ -103,8 +103,9 @@ bool AIBattleRoyale::TryBasicAttack(const IUnit& target) {
 }
 
 bool AIBattleRoyale::TryApproach() {
-    const ISkillActive* skill = unit->unitSkill->SkillActiveReady();
-    if (skill && IsIdleReady() && MutationBool()) return unit->DoMoveNav(unit->GetPositionCanSkill(*skill));
+    // With a skill ready it closes in only as far as the skill reaches, or not at all this time.
+    if (const ISkillActive* skill = unit->unitSkill->SkillActiveReady())
+        return IsIdleReady() && MutationBool() && unit->DoMoveNav(unit->GetPositionCanSkill(*skill));
     return MutationBool() && unit->DoMoveNav(unit->GetPositionCanAttack());
 }
 

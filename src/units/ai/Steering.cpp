@@ -29,6 +29,7 @@ float Quietness(Vec3 spot, const engine::Object& walker) {
 
 std::vector<Vec3> Spots(const engine::BehaviorTree& tree, Vec3 position) {
     std::vector<Vec3> spots;
+    spots.reserve(spotsNearby);
     for (int i = 0; i < spotsNearby; ++i) {
         spots.push_back(position +
                         engine::Euler(0, engine::Rng().Range(0.0f, 360.0f), 0) * engine::worldForward * strollLength);

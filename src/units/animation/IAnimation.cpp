@@ -1,5 +1,7 @@
 #include "units/animation/IAnimation.h"
 
+#include <cmath>
+
 #include "engine/runtime/Clock.h"
 
 namespace {
@@ -29,6 +31,6 @@ engine::Routine IAnimation::IEWaitEndAnimation(engine::NameHash tag, float timeO
 void IAnimation::GetTypeRunAnimation(float signedAngle, float angle) {
     const AnimationType sideways = signedAngle < 0 ? AnimationType::RUN_RIGHT : AnimationType::RUN_LEFT;
     const std::array byQuarter{AnimationType::RUN, sideways, AnimationType::RUN_BACK, sideways};
-    const auto nearestQuarter = static_cast<std::size_t>(std::abs(angle) / quarterTurn + 0.5f);
+    const auto nearestQuarter = static_cast<std::size_t>(std::lround(std::abs(angle) / quarterTurn));
     SetAnimation(byQuarter[nearestQuarter % byQuarter.size()]);
 }

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/Json.h"
 #include "support/TestApp.h"
@@ -59,18 +61,42 @@ TEST(SoundRecipe, AFaultyLayerIsRefusedByFileAndField) {
     }
 }
 
-TEST(AudioClip, EveryShippedSoundIsAudibleAndNeitherClipsNorClicks) {
+// In decibels of full scale, over the loudest 50 ms: roughly how loud a short sound seems.
+float LoudestStretch(std::span<const float> samples) {
+    const std::size_t width = std::min<std::size_t>(samples.size(), soundSampleRate / 20);
+    double sum = 0;
+    double loudest = 0;
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        sum += samples[index] * samples[index];
+        if (index >= width) sum -= samples[index - width] * samples[index - width];
+        loudest = std::max(loudest, sum);
+    }
+    return static_cast<float>(10 * std::log10(loudest / static_cast<double>(width)));
+}
+
+TEST(AudioClip, EveryShippedSoundIsAudibleAndNeitherClipsNorClicksNorStandsOut) {
     TestApp app;
     const std::vector<std::string> files = GetResources().ListFiles("AudioClips");
     ASSERT_FALSE(files.empty());
+    std::vector<std::pair<float, std::string>> levels;
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         const auto samples = AudioClip::Load(file.substr(0, file.rfind('.')))->recipe.Synthesise();
-        ASSERT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) < 0.9f; }));
-        EXPECT_GT(std::ranges::max(samples), 0.04f);
+        const float peak = std::ranges::max(samples | std::views::transform([](float s) { return std::abs(s); }));
+        // Below the mixer's knee, so that a sound on its own is heard as it was made.
+        EXPECT_LT(peak, 0.7f);
+        EXPECT_GT(peak, 0.1f);
         EXPECT_NEAR(samples.front(), 0, 0.001);
         EXPECT_NEAR(samples.back(), 0, 0.001);
+        // Soft edges: a quarter of a millisecond in, and as long before the end, it is still or already faint.
+        const std::size_t edge = soundSampleRate / 4000;
+        for (const std::size_t index : {edge, samples.size() - 1 - edge}) EXPECT_LT(std::abs(samples[index]), peak / 5);
+        levels.emplace_back(LoudestStretch(samples), file);
     }
+    std::ranges::sort(levels);
+    const float median = levels[levels.size() / 2].first;
+    EXPECT_LT(levels.back().first, median + 6) << levels.back().second << " is far louder than the rest";
+    EXPECT_GT(levels.front().first, median - 24) << levels.front().second << " can hardly be heard";
 }
 
 TEST(AudioClip, VariantsAreFoundByNumber) {

@@ -1,5 +1,6 @@
 #include "engine/device/SoundOutput.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "support/TestApp.h"
@@ -33,6 +34,25 @@ TEST(SoundOutput, WithoutADeviceTheSourcesPlayUnheard) {
     const AudioSource& source = PlayLooping();
     output.Update();
     EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST(SoundOutput, TheLimiterLeavesOneSoundAloneAndKeepsAnySumWithinFullScale) {
+    for (const float sample : {0.0f, 0.3f, -0.5f, SoundOutput::limiterKnee})
+        EXPECT_EQ(SoundOutput::Limit(sample), sample);
+    float previous = SoundOutput::limiterKnee;
+    for (float sample = 0.71f; sample < 40; sample *= 1.1f) {
+        const float limited = SoundOutput::Limit(sample);
+        EXPECT_GE(limited, previous) << sample;
+        EXPECT_LE(limited, 1) << sample;
+        EXPECT_EQ(SoundOutput::Limit(-sample), -limited);
+        if (sample < 2) {
+            EXPECT_LT(limited, std::min(sample, 1.0f)) << sample;
+        }
+        previous = limited;
+    }
+    // No kink at the knee, which would be heard as a buzz on loud notes.
+    const float slope = (SoundOutput::Limit(SoundOutput::limiterKnee + 0.001f) - SoundOutput::limiterKnee) / 0.001f;
+    EXPECT_NEAR(slope, 1, 0.01);
 }
 
 }  // namespace

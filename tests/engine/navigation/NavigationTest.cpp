@@ -158,6 +158,7 @@ TEST_F(Navigation, AgentsPassEachOtherAndACrowdAtOnePlaceComesToRest) {
     EXPECT_LT(Gap(east, {6, 0, 0}), 0.01f);
 
     std::vector<NavMeshAgent*> crowd;
+    crowd.reserve(8);
     for (int i = 0; i < 8; ++i) crowd.push_back(&MakeWalker(Euler(0, 45.0f * i, 0) * Vec3{0, 0, 9}));
     for (NavMeshAgent* agent : crowd) agent->SetDestination({});
     app.Wait(8);

@@ -121,15 +121,16 @@ void Stall(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
         Block(mesh, {0.14f, 2, 0.14f}, {1.25f, 0, -0.3f});
     });
     for (int stripe = 0; stripe < stripes; ++stripe) {
-        const float x = (stripe - stripes / 2) * 0.42f;
+        const float x = (stripe - (stripes - 1) * 0.5f) * 0.42f;
         mesh.Paint(stripe % 2 == 0 ? palette.cloth : paint::cream);
         mesh.Box({{0.42f, 0.08f, 1.5f}}, {{x, 2.2f, 0.2f}, {-17, 0, 0}});
         mesh.Box({{0.28f, 0.26f, 0.06f}, 0, {1.5f, 1}}, {.at = {x, 1.88f, -0.52f}});
     }
     for (int fruit = 0; fruit < 9; ++fruit) {
         const std::array colors{paint::gold, Color::Hex(0xE8453C), Color::Hex(0x8FD14A)};
-        mesh.Paint(colors[fruit / 3]).Crease(90);
-        mesh.Rock(0.19f, fruit, {.at = Vec3((fruit / 3 - 1) * 0.8f, 0.92f, -0.42f) + Somewhere(dice, 0.24f)}, 0);
+        const int row = fruit / 3;
+        mesh.Paint(colors[row]).Crease(90);
+        mesh.Rock(0.19f, fruit, {.at = Vec3((row - 1) * 0.8f, 0.92f, -0.42f) + Somewhere(dice, 0.24f)}, 0);
     }
 }
 

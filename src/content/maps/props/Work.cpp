@@ -98,7 +98,7 @@ void Bridge(MeshBuilder& mesh, const Palette& palette, Dice& dice) {
     constexpr int planks = 11;
     for (int plank = 0; plank < planks; ++plank) {
         mesh.Paint(Sunlit(palette.wood, dice.Between(0.1f, 0.35f)));
-        Block(mesh, {dice.Between(4.5f, 4.9f), 0.075f, 0.58f}, {0, 0, (plank - planks / 2) * 0.62f});
+        Block(mesh, {dice.Between(4.5f, 4.9f), 0.075f, 0.58f}, {0, 0, (plank - (planks - 1) * 0.5f) * 0.62f});
     }
     Weathered(mesh, palette.wood).Mirrored([&] {
         for (const float z : {-2.2f, 0.0f, 2.2f}) Block(mesh, {0.3f, 1, 0.3f}, {2.1f, 0, z}, 0.05f);
