@@ -1,5 +1,7 @@
 #include "battle/BattleManager.h"
 
+#include <utility>
+
 #include "battle/BattleEventManager.h"
 #include "battle/CanvasMainBattle.h"
 #include "battle/camera/BattleCamera.h"
@@ -116,9 +118,14 @@ void BattleManager::End(bool hasWon) {
     if (zone) zone->StopAllRoutines();
 }
 
+void BattleManager::Abandon() {
+    isPlaying = false;
+    ShowResult();
+}
+
 void BattleManager::ShowResult() {
+    if (!std::exchange(isResultDue, false)) return;
     engine::App::Current().onQuit.RemoveAll(this);
-    isResultDue = false;
     if (UIMenuManager* panels = UIMenuManager::Instance()) {
         panels->ShowPanel(isVictory ? PanelType::POPUP_VICTORY : PanelType::POPUP_DEFEAT);
     }

@@ -30,6 +30,9 @@ public:
     // Both do nothing behind the load-map screen, or once the match is over. The popup follows a second later.
     void Victory();
     void Defeat();
+    // The connection is lost: from now on nothing that happens here ends the match, and a result still waiting for its
+    // popup is shown at once, beneath the message that follows.
+    void Abandon();
     void TestOnVictory() { Victory(); }
     void TestOnDefeat() { Defeat(); }
 

@@ -64,6 +64,30 @@ TEST(MatchEnd, ALoserWhoStaysNeitherWinsNorKeepsTheBots) {
     EXPECT_EQ(wins.count, 0);
 }
 
+// The server goes away mid-match. A loser whose popup was still to come is paid, but nothing covers the message,
+// and nothing that happens behind it ends the match.
+TEST(MatchEnd, ALostServerEndsTheMatchBeneathItsMessage) {
+    TestMatch match({.players = 2});
+    match[1];
+    const int cashBefore = BaseRoamingData::Instance().GetCurrencyRoamingData().Cash();
+    match.Kill(match.HeroId(1), match.Bots(0).front());
+    match.Server().Server().Shutdown();
+    ASSERT_TRUE(match.WaitUntil(
+        [&] { return match.Shows(0, PanelType::POPUP_MESSAGE) && match.Shows(1, PanelType::POPUP_MESSAGE); }));
+
+    match[0];
+    match.Hero(0).SyncTakeDamage(100'000, AttackType::Skill, &match.Unit(match.Bots(0).front(), 0));
+    match.Wait(1.5f);
+    EXPECT_FALSE(match.Hero(0).isDead);
+    for (const int client : {0, 1}) {
+        EXPECT_TRUE(match.Shows(client, PanelType::POPUP_MESSAGE)) << client;
+        EXPECT_FALSE(match.Shows(client, PanelType::POPUP_DEFEAT)) << client;
+    }
+    match[1];
+    BaseRoamingData::LoadAndSetData();
+    EXPECT_GT(BaseRoamingData::Instance().GetCurrencyRoamingData().Cash(), cashBefore);
+}
+
 TEST(MatchEnd, TheBotsPlayOnUnderANewMaster) {
     TestMatch match({.players = 3, .botsThink = true});
     match.Remove(0);

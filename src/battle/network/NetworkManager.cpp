@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleManager.h"
 #include "battle/CanvasMainBattle.h"
 #include "core/Constants.h"
 #include "core/EventDispatcher.h"
@@ -220,6 +221,7 @@ void NetworkManager::OnDisconnected(engine::DisconnectCause cause) {
     if (cause == engine::DisconnectCause::ByClient) return;
 
     Log::Warning("[Network] Disconnected: ", engine::Describe(cause));
+    if (BattleManager* battle = BattleManager::Instance()) battle->Abandon();
     ShowFailure("Check your internet connection!" + ReasonLine(cause));
     const UIMenuManager* panels = UIMenuManager::Instance();
     if (engine::Object* defeat = panels ? panels->GetPanel(PanelType::POPUP_DEFEAT) : nullptr) defeat->SetActive(false);

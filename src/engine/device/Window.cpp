@@ -24,9 +24,17 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the 3D view has a target of its own
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.size.x, options.size.y, flags);
+    glm::ivec2 size = options.size;
+    int position = SDL_WINDOWPOS_CENTERED;
+    if (options.fullscreen && !options.offscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Where no window manager makes it fill the screen, a window of the screen's size still does.
+        if (SDL_Rect screen; SDL_GetDisplayBounds(0, &screen) == 0) {
+            size = {screen.w, screen.h};
+            position = 0;
+        }
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), position, position, size.x, size.y, flags);
     if (!window) Fail("cannot open a window with OpenGL ES 3.0");
     SDL_SetWindowMinimumSize(window, smallestWindow.x, smallestWindow.y);
     return window;

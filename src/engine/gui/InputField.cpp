@@ -1,5 +1,7 @@
 #include "engine/gui/InputField.h"
 
+#include <algorithm>
+
 #include "engine/gui/GuiSystem.h"
 #include "engine/localization/Unicode.h"
 #include "engine/runtime/Clock.h"
@@ -61,7 +63,12 @@ void InputField::UpdateLayout() {
     if (!caret) return;
     caret->SetEnabled(IsFocused() && std::fmod(GetClock().UnscaledTime() - editTime, blinkPeriod) < blinkPeriod / 2);
     RectTransform& rect = caret->GetRect();
-    rect.SetAnchoredPosition({label->Layout().end.x, rect.AnchoredPosition().y});
+    float x = label->Layout().end.x;
+    // Before the first letter the caret stands where the hint begins, not in the middle of it.
+    if (const auto* hint = dynamic_cast<const Text*>(placeholder.Get()); hint && text.empty()) {
+        x = std::max(hint->Layout().end.x - hint->Layout().extent.x - rect.Size().x, 0.0f);
+    }
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
 }
 
 }  // namespace engine

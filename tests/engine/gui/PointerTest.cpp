@@ -174,6 +174,14 @@ TEST_F(GuiPointer, AnInputFieldTakesTheKeyboardOnlyWhileFocused) {
     EXPECT_EQ(field.text, "Viết N");
 }
 
+TEST_F(GuiPointer, TheCaretOfAnEmptyFieldStandsBeforeItsHint) {
+    AddInputField(root, "Name", Box(800, 800, 600, 80), "Your name").Focus();
+    app.StepFrames();
+    const float x = CenterOf(app, "Caret").x;
+    EXPECT_GT(x, 800);
+    EXPECT_LT(x, 1100 - 30);  // the hint is centred on 1100, and wider than 60
+}
+
 TEST_F(GuiPointer, TheCaretOfALongTextStaysInTheField) {
     AddInputField(root, "Name", Box(800, 800, 200, 80), "").Focus();
     TypeText(app, std::string(40, 'W'));
