@@ -33,7 +33,9 @@ public:
     template <class T>
     static const T& Require(std::string_view path) {
         const T* table = Instance().GetDataFromResources<T>(path);
-        if (!table) throw engine::DataError("No such table: " + std::string(path));
+        if (!table) {
+            throw engine::DataError("The table " + std::string(path) + " is missing or broken: the game cannot start");
+        }
         return *table;
     }
 
