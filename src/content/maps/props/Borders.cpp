@@ -27,10 +27,16 @@ void Spectator(MeshBuilder& mesh, Dice& dice, Vec3 at) {
     };
     const Color skin = pick(skins);
     const float height = dice.Between(0.45f, 0.65f);
-    mesh.Paint(pick(shirts)).Crease(90).Lathe({{{0.34f, 0}, {0.24f, height}, {0, height + 0.05f}}, 5}, {.at = at});
+    // A toy's chunky body with bevelled shoulders, and a round head under a cap of hair.
+    mesh.Paint(pick(shirts))
+        .Crease(50)
+        .Lathe({{{0.32f, 0}, {0.3f, height * 0.7f}, {0.22f, height}, {0.1f, height + 0.05f}}, 8}, {.at = at});
     const Vec3 head = at + Vec3(0, height + 0.16f, 0);
-    mesh.Paint(skin).Sway(0.25f).Lathe({{{0.12f, -0.2f}, {0.26f, -0.04f}, {0.24f, 0.1f}}, 6}, {head, {30, 0, 0}});
-    mesh.Paint(pick(hairs)).Sway(0.25f).Lathe({{{0.28f, 0.05f}, {0.2f, 0.21f}, {0, 0.27f}}, 6}, {head, {30, 0, 0}});
+    mesh.Paint(skin).Sway(0.25f).Lathe({{{0.1f, -0.2f}, {0.22f, -0.14f}, {0.27f, -0.02f}, {0.25f, 0.1f}}, 8},
+                                       {head, {30, 0, 0}});
+    mesh.Paint(pick(hairs))
+        .Sway(0.25f)
+        .Lathe({{{0.29f, 0.04f}, {0.25f, 0.17f}, {0.14f, 0.26f}, {0, 0.29f}}, 8}, {head, {30, 0, 0}});
     if (dice.Fraction() > 0.4f) return;
     mesh.Paint(skin).Sway(1);
     for (const float side : {-1.0f, 1.0f})
