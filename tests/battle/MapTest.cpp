@@ -3,7 +3,10 @@
 #include "battle/map/MiniMap.h"
 #include "battle/map/ObjectFade.h"
 #include "battle/map/WaterController.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/gui/Image.h"
 #include "engine/navigation/NavMesh.h"
 #include "support/TestMatch.h"
@@ -79,6 +82,43 @@ TEST(Cover, GrassHidesAUnitFromAllButThoseInTheSameGrass) {
     moveAndExpect(match.Hero(), grass + Vec3{0.5f, 0, 0}, false);
     moveAndExpect(match.Hero(), start, true);
     moveAndExpect(bot, {}, false);
+}
+
+// Whatever stands in front of a unit that the player may see, its shape shows through: the player's own hero pale,
+// a rival red. A unit hidden in grass gives nothing away, not even a shape.
+TEST(Cover, OnlyAUnitThePlayerMaySeeShowsThroughScenery) {
+    TestMatch match;
+    DynamicUnit& bot = match.Unit(match.Bots().front());
+    // The colour in which the unit's figure shows through scenery, seen from above and behind; none if not drawn.
+    const auto silhouette = [](const DynamicUnit& unit) {
+        engine::Camera& camera = engine::CreateObject("Witness").Add<engine::Camera>();
+        camera.transform.SetPosition(unit.Position() + Vec3{0, 12, -14});
+        camera.transform.LookAt(unit.Position());
+        const engine::DrawList list = engine::GatherScene();
+        engine::Destroy(camera.object);
+        engine::Vec4 found{0};
+        for (const engine::MeshDraw& draw : list.meshes) {
+            const engine::Vec3 at = draw.joints.front()[3];
+            if (glm::distance(engine::Vec2(at.x, at.z), engine::Vec2(unit.Position().x, unit.Position().z)) < 1) {
+                found = glm::max(found, draw.silhouetteColor);
+            }
+        }
+        return found;
+    };
+    bot.Teleport(FirstCover(FadeOjectType::Grass).transform.Position());
+    match.Wait(1);
+    ASSERT_TRUE(bot.isHidden);
+    EXPECT_EQ(silhouette(bot).a, 0);
+    const engine::Vec4 own = silhouette(match.Hero());
+    EXPECT_GT(own.a, 0);
+    EXPECT_GT(own.b, own.r);
+
+    bot.Teleport({});
+    match.Wait(1);
+    ASSERT_FALSE(bot.isHidden);
+    const engine::Vec4 rival = silhouette(bot);
+    EXPECT_GT(rival.a, 0);
+    EXPECT_GT(rival.r, rival.b);
 }
 
 TEST(Cover, ARoofFadesOnlyForTheLocalHero) {

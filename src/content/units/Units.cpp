@@ -36,6 +36,8 @@ using engine::Object;
 
 constexpr float bodyRadius = 0.5f;
 constexpr float bodyHeight = 1.8f;
+// A rival behind a wall, a trunk or a roof still shows where it stands; the player's own hero is paler.
+constexpr engine::Color rivalSilhouette = engine::Color::Hex(0xE8453C, 0.6f);
 
 // How a kind of unit fights. A swing's radius and a body's together exceed its distanceMeleeAttack plus anyone else's,
 // so whoever is within reach does get hit.
@@ -111,7 +113,7 @@ void AddLooks(DynamicUnit& unit) {
     unit.ankleLeftTransform = figure.ankleLeft;
     unit.ankleRightTransform = figure.ankleRight;
     unit.runSmoke = {vfx::RunDust(root)};
-    root.Add<engine::Outline>();
+    root.Add<engine::Outline>().silhouette = rivalSilhouette;
     AddHealthBar(root);
 
     auto& feedback = root.Add<UnitFeedback>();

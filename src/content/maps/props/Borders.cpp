@@ -27,14 +27,25 @@ void Spectator(MeshBuilder& mesh, Dice& dice, Vec3 at) {
     };
     const Color skin = pick(skins);
     const float height = dice.Between(0.45f, 0.65f);
-    mesh.Paint(pick(shirts)).Crease(90).Lathe({{{0.34f, 0}, {0.24f, height}, {0, height + 0.05f}}, 5}, {.at = at});
+    // A toy's chunky body with bevelled shoulders, and a round head under a cap of hair, each of few faces: there are
+    // hundreds of them.
+    mesh.Paint(pick(shirts))
+        .Crease(50)
+        .Lathe({{{0.32f, 0}, {0.29f, height * 0.75f}, {0.12f, height + 0.05f}}, 7}, {.at = at});
     const Vec3 head = at + Vec3(0, height + 0.16f, 0);
-    mesh.Paint(skin).Sway(0.25f).Lathe({{{0.12f, -0.2f}, {0.26f, -0.04f}, {0.24f, 0.1f}}, 6}, {head, {30, 0, 0}});
-    mesh.Paint(pick(hairs)).Sway(0.25f).Lathe({{{0.28f, 0.05f}, {0.2f, 0.21f}, {0, 0.27f}}, 6}, {head, {30, 0, 0}});
+    mesh.Paint(skin).Sway(0.25f).Lathe({{{0.1f, -0.2f}, {0.27f, -0.07f}, {0.25f, 0.1f}}, 8}, {head, {30, 0, 0}});
+    mesh.Paint(pick(hairs)).Sway(0.25f).Lathe({{{0.29f, 0.04f}, {0.22f, 0.21f}, {0, 0.29f}}, 8}, {head, {30, 0, 0}});
     if (dice.Fraction() > 0.4f) return;
+    // Cheering, with both fists up.
     mesh.Paint(skin).Sway(1);
-    for (const float side : {-1.0f, 1.0f})
-        Blade(mesh, head + Vec3(side * 0.26f, -0.3f, 0), head + Vec3(side * 0.55f, 0.45f, 0), 0.24f);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 shoulder = head + Vec3(side * 0.24f, -0.28f, 0);
+        const Vec3 wrist = head + Vec3(side * 0.46f, 0.32f, 0);
+        const Vec3 along = engine::Normalized(wrist - shoulder);
+        mesh.Sweep(
+            {.path = {{shoulder, 0.075f}, {wrist, 0.06f}, {wrist + along * 0.05f, 0.1f}, {wrist + along * 0.16f, 0}},
+             .sides = 4});
+    }
 }
 
 void Pier(MeshBuilder& mesh, const Palette& palette, Vec3 at, float height) {
