@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <future>
+
 #include "content/maps/Covers.h"
 #include "content/maps/Terrain.h"
 #include "content/maps/props/Props.h"
@@ -60,10 +62,26 @@ void AddSheet(Object& root, std::string name, std::function<void(MeshBuilder&)> 
     sheet.bakesShadow = false;
 }
 
+// The ground's sheet, begun on a thread of its own: it depends on the terrain alone, which nothing changes, and takes
+// as long as all the props that are built meanwhile. Taken once; asked again, it is cut again.
+class GroundInAdvance {
+public:
+    explicit GroundInAdvance(std::shared_ptr<const Terrain> terrain)
+        : terrain(std::move(terrain)),
+          cutting(std::async(std::launch::async, [of = this->terrain] { return of->Ground(); })) {}
+
+    engine::Mesh Take() { return cutting.valid() ? cutting.get() : terrain->Ground(); }
+
+private:
+    std::shared_ptr<const Terrain> terrain;
+    std::future<engine::Mesh> cutting;
+};
+
 void Furnish(StaticScenery& scenery, const SharedLayout& layout, const engine::Rect& area) {
     const auto terrain = std::make_shared<const Terrain>(layout, area);
-    AddSheet(scenery.object, "Ground", [terrain](MeshBuilder& mesh) { terrain->Paving(mesh.Add(terrain->Ground())); },
-             {.grain = 1});
+    const auto ground = std::make_shared<GroundInAdvance>(terrain);
+    AddSheet(scenery.object, "Ground",
+             [terrain, ground](MeshBuilder& mesh) { terrain->Paving(mesh.Add(ground->Take())); }, {.grain = 1});
     AddSheet(scenery.object, "Water surface", [terrain](MeshBuilder& mesh) { mesh.Add(terrain->Water()); },
              {.shader = engine::Shader::Water});
 
