@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <future>
+
 #include "content/maps/Covers.h"
 #include "content/maps/Terrain.h"
 #include "content/maps/props/Props.h"
@@ -60,11 +62,32 @@ void AddSheet(Object& root, std::string name, std::function<void(MeshBuilder&)> 
     sheet.bakesShadow = false;
 }
 
+// A sheet of the terrain, begun on a thread of its own: it depends on the terrain alone, which nothing changes, and the
+// ground's takes as long as all the props that are built meanwhile. Taken once; asked again, it is cut again.
+class SheetInAdvance {
+public:
+    using Cut = engine::Mesh (Terrain::*)() const;
+
+    SheetInAdvance(std::shared_ptr<const Terrain> terrain, Cut cut)
+        : terrain(std::move(terrain)),
+          cut(cut),
+          cutting(std::async(std::launch::async, [of = this->terrain, cut] { return ((*of).*cut)(); })) {}
+
+    engine::Mesh Take() { return cutting.valid() ? cutting.get() : ((*terrain).*cut)(); }
+
+private:
+    std::shared_ptr<const Terrain> terrain;
+    Cut cut;
+    std::future<engine::Mesh> cutting;
+};
+
 void Furnish(StaticScenery& scenery, const SharedLayout& layout, const engine::Rect& area) {
     const auto terrain = std::make_shared<const Terrain>(layout, area);
-    AddSheet(scenery.object, "Ground", [terrain](MeshBuilder& mesh) { terrain->Paving(mesh.Add(terrain->Ground())); },
-             {.grain = 1});
-    AddSheet(scenery.object, "Water surface", [terrain](MeshBuilder& mesh) { mesh.Add(terrain->Water()); },
+    const auto ground = std::make_shared<SheetInAdvance>(terrain, &Terrain::Ground);
+    const auto water = std::make_shared<SheetInAdvance>(terrain, &Terrain::Water);
+    AddSheet(scenery.object, "Ground",
+             [terrain, ground](MeshBuilder& mesh) { terrain->Paving(mesh.Add(ground->Take())); }, {.grain = 1});
+    AddSheet(scenery.object, "Water surface", [water](MeshBuilder& mesh) { mesh.Add(water->Take()); },
              {.shader = engine::Shader::Water});
 
     std::uint32_t count = 0;

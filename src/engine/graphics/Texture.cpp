@@ -6,7 +6,12 @@
 namespace engine {
 
 std::uint8_t ToByte(float fraction) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255));
+    // Rounds half away from zero, as std::lround does, but much faster: in double the sum is exact for every float in
+    // [0, 255], and truncating it is then the floor. A NaN gives 0, as it did through std::lround. The check below
+    // warns of the rounding that a sum in float would make, which cannot happen here.
+    const float scaled = std::clamp(fraction, 0.0f, 1.0f) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return scaled >= 0 ? static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5)) : 0;
 }
 
 Color32 Pack(const Vec4& rgba) { return {ToByte(rgba.r), ToByte(rgba.g), ToByte(rgba.b), ToByte(rgba.a)}; }

@@ -1,5 +1,7 @@
 #include "engine/navigation/BakedGround.h"
 
+#include "engine/graphics/Bands.h"
+
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -56,7 +58,13 @@ BakedGround::BakedGround(GroundPlan groundPlan, std::span<const ConvexShape> obs
     for (int z = 0; z < count.y; ++z) {
         for (int x = 0; x < count.x; ++x) tiles.push_back({{x, z}});
     }
-    for (Tile& tile : tiles) Bake(tile, obstacles);
+    // Each tile is baked from the plan and the obstacles alone, so they are baked side by side; the mesh takes them in
+    // order, as it would from one thread.
+    std::vector<std::vector<unsigned char>> baked(tiles.size());
+    ForEachBand(static_cast<int>(tiles.size()), [&](int first, int end) {
+        for (int i = first; i < end; ++i) baked[i] = BakeTile(plan, obstacles, tiles[i].place);
+    });
+    for (std::size_t i = 0; i < tiles.size(); ++i) Lay(tiles[i], std::move(baked[i]));
     LabelIslands();
 }
 
@@ -76,7 +84,11 @@ void BakedGround::Patch(std::span<const ConvexShape> changed, std::span<const Co
 void BakedGround::Bake(Tile& tile, std::span<const ConvexShape> obstacles) {
     if (const dtTileRef old = mesh->getTileRefAt(tile.place.x, tile.place.y, 0))
         mesh->removeTile(old, nullptr, nullptr);
-    tile.data = BakeTile(plan, obstacles, tile.place);
+    Lay(tile, BakeTile(plan, obstacles, tile.place));
+}
+
+void BakedGround::Lay(Tile& tile, std::vector<unsigned char> data) {
+    tile.data = std::move(data);
     if (tile.data.empty()) return;
     if (dtStatusFailed(mesh->addTile(tile.data.data(), static_cast<int>(tile.data.size()), 0, 0, nullptr))) {
         throw std::runtime_error("the navigation mesh refused a tile");

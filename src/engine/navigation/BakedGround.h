@@ -34,6 +34,7 @@ private:
 
     std::vector<Vec3> Path(const GroundPoint& from, const GroundPoint& to) const override;
     void Bake(Tile& tile, std::span<const ConvexShape> obstacles);
+    void Lay(Tile& tile, std::vector<unsigned char> data);  // hands a baked tile to the mesh
     void LabelIslands();
     void Flood(std::uint32_t firstPolygon, int island);
     int IslandOf(std::uint32_t polygon) const;
