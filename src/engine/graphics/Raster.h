@@ -41,37 +41,62 @@ inline std::array<int, 2> RowSpan(const std::array<Vec2, 3>& corners, float side
     return {static_cast<int>(std::floor(low)), static_cast<int>(std::ceil(high))};
 }
 
+// Whether a triangle covers a pixel's centre, and the weights of its corners there. A centre exactly on an edge goes
+// to only one of the two triangles that share it.
+class PixelCoverage {
+public:
+    explicit PixelCoverage(const std::array<Vec2, 3>& corners)
+        : corners(corners), area(DoubleArea(corners[0], corners[1], corners[2])), side(area > 0 ? 1.0f : -1.0f) {
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 edge = (corners[(i + 2) % 3] - corners[(i + 1) % 3]) * side;
+            ownsEdge[i] = edge.y < 0 || (edge.y == 0 && edge.x > 0);
+        }
+    }
+
+    // False for a triangle without area, which covers nothing.
+    bool HasArea() const { return std::abs(area) > 0; }
+    // 1 when the corners run clockwise in the picture, else -1.
+    float Side() const { return side; }
+
+    // Calls visit(weights) when the triangle covers the centre of pixel (x, y).
+    template <class Visit>
+    void Test(int x, int y, Visit& visit) const {
+        const Vec2 center(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        const Vec3 weights =
+            Vec3(DoubleArea(center, corners[1], corners[2]), DoubleArea(center, corners[2], corners[0]),
+                 DoubleArea(center, corners[0], corners[1])) *
+            side;
+        const auto within = [&](int i) { return weights[i] > 0 || (weights[i] == 0 && ownsEdge[i]); };
+        if (within(0) && within(1) && within(2)) visit(weights / (area * side));
+    }
+
+private:
+    std::array<Vec2, 3> corners;
+    float area;
+    float side;
+    std::array<bool, 3> ownsEdge{};
+};
+
 // Calls visit(x, y, weights of the three corners) for each pixel of an image whose centre the triangle covers, in
-// the rows from `top` to before `bottom`. A centre exactly on an edge goes to only one of the two triangles that share
-// it.
+// the rows from `top` to before `bottom`.
 template <class Visit>
 void ForEachCoveredPixel(const std::array<Vec2, 3>& corners, glm::ivec2 imageSize, Visit visit, int top = 0,
                          int bottom = std::numeric_limits<int>::max()) {
-    const float area = DoubleArea(corners[0], corners[1], corners[2]);
-    if (!(std::abs(area) > 0)) return;
+    const PixelCoverage coverage(corners);
+    if (!coverage.HasArea()) return;
     const Vec2 last(imageSize - 1);
     const glm::ivec2 from(glm::clamp(glm::min(corners[0], glm::min(corners[1], corners[2])), Vec2(0), last));
     const glm::ivec2 to(glm::clamp(glm::max(corners[0], glm::max(corners[1], corners[2])), Vec2(0), last));
 
-    const float side = area > 0 ? 1 : -1;
-    std::array<bool, 3> ownsEdge{};
-    for (int i = 0; i < 3; ++i) {
-        const Vec2 edge = (corners[(i + 2) % 3] - corners[(i + 1) % 3]) * side;
-        ownsEdge[i] = edge.y < 0 || (edge.y == 0 && edge.x > 0);
-    }
     constexpr int narrowest = 24;  // pixels
     for (int y = std::max(from.y, top); y <= std::min(to.y, bottom - 1); ++y) {
         // Most triangles are a few pixels wide, and are quicker tested whole than bounded.
-        const auto [first, final] =
-            to.x - from.x < narrowest ? std::array{from.x, to.x} : RowSpan(corners, side, y, from.x, to.x, imageSize.x);
+        const auto [first, final] = to.x - from.x < narrowest
+                                        ? std::array{from.x, to.x}
+                                        : RowSpan(corners, coverage.Side(), y, from.x, to.x, imageSize.x);
         for (int x = std::max(first, from.x); x <= std::min(final, to.x); ++x) {
-            const Vec2 center(x + 0.5f, y + 0.5f);
-            const Vec3 weights =
-                Vec3(DoubleArea(center, corners[1], corners[2]), DoubleArea(center, corners[2], corners[0]),
-                     DoubleArea(center, corners[0], corners[1])) *
-                side;
-            const auto within = [&](int i) { return weights[i] > 0 || (weights[i] == 0 && ownsEdge[i]); };
-            if (within(0) && within(1) && within(2)) visit(x, y, weights / (area * side));
+            const auto atPixel = [&](Vec3 weights) { visit(x, y, weights); };
+            coverage.Test(x, y, atPixel);
         }
     }
 }

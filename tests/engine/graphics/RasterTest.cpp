@@ -8,26 +8,15 @@
 namespace engine {
 namespace {
 
-// The plain walk over the whole bounding box, which the row spans must agree with pixel for pixel.
+// The plain walk over the whole picture, which the row spans must agree with pixel for pixel.
 std::vector<std::pair<int, int>> Everywhere(const std::array<Vec2, 3>& corners, glm::ivec2 size) {
     std::vector<std::pair<int, int>> covered;
-    const float area = DoubleArea(corners[0], corners[1], corners[2]);
-    if (!(std::abs(area) > 0)) return covered;
-    const float side = area > 0 ? 1 : -1;
-    std::array<bool, 3> ownsEdge{};
-    for (int i = 0; i < 3; ++i) {
-        const Vec2 edge = (corners[(i + 2) % 3] - corners[(i + 1) % 3]) * side;
-        ownsEdge[i] = edge.y < 0 || (edge.y == 0 && edge.x > 0);
-    }
+    const PixelCoverage coverage(corners);
+    if (!coverage.HasArea()) return covered;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const Vec2 center(x + 0.5f, y + 0.5f);
-            const Vec3 weights =
-                Vec3(DoubleArea(center, corners[1], corners[2]), DoubleArea(center, corners[2], corners[0]),
-                     DoubleArea(center, corners[0], corners[1])) *
-                side;
-            const auto within = [&](int i) { return weights[i] > 0 || (weights[i] == 0 && ownsEdge[i]); };
-            if (within(0) && within(1) && within(2)) covered.emplace_back(x, y);
+            const auto atPixel = [&](Vec3) { covered.emplace_back(x, y); };
+            coverage.Test(x, y, atPixel);
         }
     }
     return covered;
