@@ -52,11 +52,6 @@ void IUnit::SetBaseStat(StatType type, float value) {
     if (IsOnBar(type)) UpdateBars(Shield());
 }
 
-void IUnit::SetMaxHealth(float value) {
-    unitStats->maxHealth = value;
-    UpdateBars(Shield());
-}
-
 void IUnit::Heal(float amount) {
     if (!isDead) SetHealth(std::clamp(Health() + amount, 0.0f, MaxHealth()));
 }

@@ -117,7 +117,8 @@ public:
     void SetShield(float value) { SetStat(StatType::Shield, value); }
 
     float MaxHealth() const { return unitStats->maxHealth; }
-    void SetMaxHealth(float value);
+    // Raises no event and leaves the bar as it is, until the health next changes.
+    void SetMaxHealth(float value) { unitStats->maxHealth = value; }
     // Adds to the health, held between 0 and the maximum.
     void Heal(float amount);
     float HealthPercent() const { return Health() / MaxHealth(); }

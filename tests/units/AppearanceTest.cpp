@@ -33,6 +33,24 @@ TEST(HealthBar, ShowsHealthGhostAndShield) {
     EXPECT_EQ(bar.imageShieldBack->fillAmount + bar.imageShieldFoward->fillAmount, 0);
 }
 
+// As when spinach raises it: nothing is told, and the bar catches up when the health next moves.
+TEST(HealthBar, ShowsANewMaximumWithTheNextChangeOfHealth) {
+    Arena arena;
+    DynamicUnit& unit = arena.Unit(arena.Spawn());
+    const UIHealthBar& bar = *unit.uiHealthBar;
+    int statChanges = 0;
+    unit.OnStatChange.Add(&statChanges, [&](IUnit&, StatType, float, float) { ++statChanges; });
+    unit.SetMaxHealth(unit.MaxHealth() * 2);
+    arena.Wait(1.1f);
+    EXPECT_EQ(statChanges, 0);
+    EXPECT_FLOAT_EQ(unit.HealthPercent(), 0.5f);
+    EXPECT_EQ(bar.imageHPMain->fillAmount, 1);
+
+    unit.SetHealth(unit.Health());
+    arena.Wait(1.1f);
+    EXPECT_FLOAT_EQ(bar.imageHPMain->fillAmount, 0.5f);
+}
+
 TEST(Fading, NeedsGrassAndLastsUntilTheLastPatchIsLeft) {
     Arena arena;
     DynamicUnit& unit = arena.Unit(arena.Spawn());

@@ -1,8 +1,11 @@
 #include "battle/map/ObjectFade.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "support/Arena.h"
 #include "units/UnitLayers.h"
+#include "units/animation/HeroAnimation.h"
 #include "units/animation/IAnimation.h"
 #include "units/heroes/MeleeHeroes.h"
 #include "units/heroes/Sagittarius.h"
@@ -78,15 +81,71 @@ TEST(BasicAttack, ItsAnimationFollowsTheAttackSpeedUpAndDown) {
     }
 }
 
-TEST(BasicAttack, AComboRunsThroughItsStepsAndStartsOverAfterAPause) {
+// Each request comes its pause after the step before it let the combo go on; a pause of 0.5 s starts the combo over.
+TEST(BasicAttack, AComboCountsItsStepsAndStartsOverAfterAPause) {
     using enum AnimationType;
+    struct Request {
+        float pause;
+        AnimationType played;
+        int combo;  // "Combo" afterwards
+        int maxAttack = 3;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Request> requests;
+    };
+    constexpr float soon = 0.1f;
+    constexpr float late = 0.6f;
+    const Case cases[] = {
+        {"three steps, then the first again", {{late, ATK1, 0}, {soon, ATK2, 1}, {soon, ATK3, 2}, {soon, ATK1, 0}}},
+        {"a pause after the first step", {{late, ATK1, 0}, {late, ATK1, 0}, {soon, ATK2, 1}}},
+        {"a pause before the last step, which the next then skips",
+         {{late, ATK1, 0}, {soon, ATK2, 1}, {late, ATK1, 0}, {soon, ATK1, 0}, {soon, ATK2, 1}}},
+        {"four steps",
+         {{late, ATK1, 0, 4}, {soon, ATK2, 1, 4}, {soon, ATK3, 2, 4}, {soon, ATK4, 3, 4}, {soon, ATK1, 0, 4}}},
+        {"a combo made shorter than its step",
+         {{late, ATK1, 0}, {soon, ATK2, 1}, {soon, ATK3, 0, 2}, {soon, ATK1, 0, 2}}},
+    };
     Arena arena;
-    DynamicUnit& unit = arena.Unit(arena.Spawn());
-    const std::pair<float, AnimationType> steps[] = {{1, ATK1}, {0.7f, ATK2}, {0.7f, ATK3}, {0.7f, ATK1}, {1.5f, ATK1}};
-    for (const auto& [pause, expected] : steps) {
-        arena.Wait(pause);
-        unit.SetAnimation(COMBO_ATTACK);
-        EXPECT_EQ(unit.GetAnimationType(), expected);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        DynamicUnit& unit = arena.Unit(arena.Spawn());
+        auto& animation = dynamic_cast<HeroAnimation&>(*unit.unitAnimation);
+        // Then the combo goes on by the same wait after each step.
+        animation.comboAnimationClip.assign(4, animation.comboAnimationClip.front());
+        const float stepTime = animation.comboAnimationClip.front()->length * (1 - animation.lastTimeCanCombo);
+        for (const Request& request : each.requests) {
+            arena.Wait(request.pause);
+            animation.maxAttack = request.maxAttack;
+            unit.SetAnimation(COMBO_ATTACK);
+            EXPECT_EQ(unit.GetAnimationType(), request.played);
+            EXPECT_EQ(animation.GetInteger(AnimationConstants::ComboInt), request.combo);
+            arena.Wait(stepTime);
+        }
+    }
+}
+
+// A request that finds the trigger of an earlier attack still waiting takes it back only where the list says so.
+TEST(BasicAttack, EachAttackTakesBackTheWaitingTriggersOfTheOthers) {
+    using enum AnimationType;
+    using AnimationConstants::attackTriggers;
+    const std::pair<AnimationType, std::array<bool, 4>> cases[] = {
+        {ATK1, {true, false, false, true}},
+        {ATK2, {false, true, false, true}},
+        {ATK3, {false, false, true, true}},
+        {ATK4, {false, false, false, true}},
+    };
+    Arena arena;
+    IAnimation& animation = *arena.Unit(arena.Spawn()).unitAnimation;
+    for (const auto& [request, expected] : cases) {
+        SCOPED_TRACE(engine::EnumName(request));
+        animation.SetAnimation(SKILL1);
+        for (const engine::NameHash trigger : attackTriggers) animation.SetTrigger(trigger);
+        animation.SetAnimation(request);
+        for (std::size_t i = 0; i < attackTriggers.size(); ++i) {
+            EXPECT_EQ(animation.GetBool(attackTriggers[i]), expected[i]) << i;
+        }
+        EXPECT_TRUE(animation.GetBool(AnimationConstants::Skill1)) << "a skill is no attack";
     }
 }
 
@@ -138,24 +197,47 @@ TEST(Movement, ASkillMoveRunsAtItsSpeedAndThenFreesTheUnit) {
     }
 }
 
-TEST(Movement, ALeapLandsWhereItWasAimedOrOnTheNearestWalkableGround) {
+TEST(Movement, ALeapIsSolidInTheAirAndLandsWhereItWasAimedOrOnTheNearestWalkableGround) {
     Arena arena({.furnish = AddWall});
     const UnitId id = arena.Spawn({.type = UnitType::Clavamus});
     auto& hero = *arena.Unit(id).GetUnitType<Clavamus>();
+    const auto& body = *hero.object.Get<engine::RigidBody>();
+    const auto& collider = *hero.object.Get<engine::Collider>();
+    const auto& agent = *hero.object.Get<engine::NavMeshAgent>();
+    int moveEvents = 0;
+    hero.OnBeginMove.Add(&moveEvents, [&](Vec3) { ++moveEvents; });
+    hero.OnMoveComplete.Add(&moveEvents, [&](Vec3, bool) { ++moveEvents; });
     for (const float distance : {0.0f, 2.0f, 4.4f, 9.0f}) {
         SCOPED_TRACE(distance);
         arena.Place(id, {});
-        bool hasLanded = false;
-        hero.Jump(Vec3{distance}, 1, [&](Vec3, bool completed) { hasLanded = completed; });
-        arena.Wait(0.26f);
+        std::vector<bool> calls;
+        hero.Jump(Vec3{distance}, 1, [&](Vec3, bool completed) { calls.push_back(completed); });
+        EXPECT_EQ(hero.GetStateType(), StateType::Skill);
+        arena.Wait(0.2f);
+        EXPECT_FALSE(body.isKinematic || collider.isTrigger || agent.IsEnabled());
+        arena.Wait(0.06f);
         EXPECT_NEAR(hero.Position().y, distance / 4, 0.3f);
+
         arena.Wait(0.3f);
-        ASSERT_TRUE(hasLanded);
         EXPECT_TRUE(engine::IsWalkable(hero.Position()));
         EXPECT_NEAR(hero.Position().z, distance, engine::IsWalkable({0, 0, distance}) ? 0.01f : 1.2f);
         EXPECT_EQ(hero.Position().y, 0);
-        EXPECT_TRUE(hero.CanMove());
+        EXPECT_TRUE(body.isKinematic && collider.isTrigger && agent.IsEnabled());
+        EXPECT_TRUE(calls.empty() && hero.heroJump->IsMoving()) << "landing is not the end of the jump";
+        EXPECT_EQ(hero.GetStateType(), StateType::Skill);
+
+        hero.heroJump->Stop();
+        EXPECT_EQ(calls, std::vector{false});
+        EXPECT_FALSE(hero.heroJump->IsMoving());
     }
+    EXPECT_EQ(moveEvents, 0);
+
+    hero.Jump(Vec3{9}, 1, {});
+    arena.Wait(0.2f);
+    hero.object.SetActive(false);
+    hero.object.SetActive(true);
+    EXPECT_TRUE(body.isKinematic && collider.isTrigger && agent.IsEnabled()) << "a leap cut off by deactivation";
+    EXPECT_EQ(hero.Position().y, 0);
 }
 
 TEST(Movement, TheRunVariantFollowsTheAngleToTheFacing) {

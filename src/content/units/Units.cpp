@@ -128,6 +128,7 @@ void AddJump(Clavamus& hero) {
     auto& jump = hero.object.AddChild("JumpMovement").Add<HeroJump>();
     jump.myRigibody = hero.object.Add<engine::RigidBody>();
     jump.navMeshAgent = hero.object.Get<engine::NavMeshAgent>();
+    jump.myCollider = hero.object.Get<engine::Collider>();
     jump.SetReference();
     hero.heroJump = jump;
 }

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int upperBodyLayer = 1;
 constexpr int randomAttackCount = 3;
+// The first three attacks each take back the triggers of the other two; the fourth takes back all three.
+constexpr int exclusiveAttackCount = 3;
+constexpr int lastComboStep = 3;
 
 int StepsFrom(AnimationType first, AnimationType request) {
     return static_cast<int>(request) - static_cast<int>(first);
@@ -123,7 +126,11 @@ void HeroAnimation::SetSkillState() {
 }
 
 void HeroAnimation::PlayAttack(int step) {
-    Fire(attackTriggers[step]);
+    for (int other = 0; other < exclusiveAttackCount; ++other) {
+        if (other != step) ResetTrigger(attackTriggers[other]);
+    }
+    lastAction = attackTriggers[step];
+    SetTrigger(lastAction);
     SetBool(Run, false);
     if (step == 0) SetSkillState();
 }
@@ -137,15 +144,32 @@ void HeroAnimation::SetAnimationAttack() {
     if (!canCombo) return;
     canCombo = false;
     const float now = engine::GameTime();
-    const float delay = comboAnimationClip.at(attackCount)->length * (1 - lastTimeCanCombo);
-    const int step = now - lastAttack >= attackDelayTime ? 0 : attackCount;
-    const int stepCount = std::min(maxAttack, static_cast<int>(attackTriggers.size()));
+    const int count = attackCount;
+    const float delay = comboAnimationClip.at(count)->length * (1 - lastTimeCanCombo);
+    const int step = now - lastAttack >= attackDelayTime ? 0 : count;
 
     SetInteger(ComboInt, step);
     SetAnimation(AttackAt(step));
-    if (AttackAt(step) == ATK4) engine::LogInfo("attackCount");
-    attackCount = (step + 1) % stepCount;
+    if (step == lastComboStep) engine::LogInfo("attackCount");
     InvokeUtility::Invoke(this, &HeroAnimation::IEDoCanCombo, delay);
+    CountComboStep(step, count, now);
+}
+
+// Once the counter stood at the last step, the next request starts with the first, even if a pause has just restarted
+// the combo.
+void HeroAnimation::CountComboStep(int step, int count, float now) {
+    if (step == lastComboStep) {
+        attackCount = 0;
+        if (maxAttack > 0) lastAttack = now;
+    } else if (maxAttack == count + 1) {
+        attackCount = 0;
+    } else if (step + 1 >= maxAttack) {
+        attackCount = 0;
+        SetInteger(ComboInt, 0);
+    } else {
+        attackCount = step + 1;
+        lastAttack = now;
+    }
 }
 
 void HeroAnimation::IEDoCanCombo() {

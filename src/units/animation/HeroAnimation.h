@@ -7,7 +7,7 @@
 #include "units/animation/IAnimation.h"
 
 // The animation of heroes and bots. It ignores a request that repeats the last; of two actions requested before the
-// animator has run, the later one plays.
+// animator has run, the later one plays, but an attack takes back only other attacks.
 class HeroAnimation final : public IAnimation {
 public:
     int maxAttack = 3;                                // how many basic attacks there are
@@ -54,11 +54,12 @@ private:
     void PlayAttack(int step);
     void SetRandomAttack();
     void SetAnimationAttack();
+    void CountComboStep(int step, int count, float now);
     void IEDoCanCombo();
 
     AnimationType currentState = AnimationType::IDLE;
     engine::NameHash lastAction;  // the trigger fired last
     bool canCombo = true;
-    int attackCount = 0;  // the next step
-    float lastAttack = 0;
+    int attackCount = 0;   // the next step
+    float lastAttack = 0;  // a step requested within attackDelayTime of it continues the combo
 };

@@ -4,7 +4,8 @@
 
 void Clavamus::Jump(engine::Vec3 position, float moveSpeed, MoveCallback onCompleted) {
     if (!CanMoveSkill()) return;
-    StartSkillMove(*heroJump, Position() + Direction() * position.x, moveSpeed, std::move(onCompleted));
+    SetStateType(StateType::Skill);
+    heroJump->Move(Position() + Direction() * position.x, moveSpeed, std::move(onCompleted));
 }
 
 void Chaser::BecomeInvisible() {

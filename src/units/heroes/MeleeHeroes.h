@@ -7,7 +7,8 @@ class Samnite final : public DynamicUnit {};
 class Bloodaxe final : public DynamicUnit {};
 class Hoplomachus final : public DynamicUnit {};
 
-// The club hero, who can leap.
+// The club hero, who can leap. The leap puts him in the Skill state but is none of his moves: it raises no move events,
+// and its callback runs only when the jump is stopped.
 class Clavamus final : public DynamicUnit, public IJump {
 public:
     engine::Ref<IMovement> heroJump;

@@ -4,6 +4,7 @@
 #include "core/MathUtility.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/runtime/Clock.h"
 
@@ -76,29 +77,30 @@ void HeroSkillMovement::Stop() {
 }
 
 void HeroJump::Move(Vec3 position, float, MoveCallback moveComplete) {
-    if (IsMoving()) Stop();
+    // A landing still awaited would end the new flight.
+    flight.Stop();
     Begin(position, std::move(moveComplete));
     const Vec3 aim = position - engine::Normalized(position - Position()) * offset;
     const Vec3 landing = engine::NearestReachablePoint(Position(), aim).value_or(Position());
 
     // The throw is as fast upward as forward, so only a gravity in proportion to its length brings it down in time.
     const float speed = std::max(glm::length(engine::Flat(landing - Position())), shortestLeap) / jumpTime;
-    navMeshAgent->SetEnabled(false);
     myRigibody->isKinematic = false;
     myRigibody->useGravity = true;
     myRigibody->gravity = 2 * speed / jumpTime;
+    navMeshAgent->SetEnabled(false);
+    myCollider->isTrigger = false;
+    timeEnd = engine::GameTime() + 2 * jumpTime;
     GamePlayUtility::AddForce(*myRigibody, landing, jumpTime);
     flight = StartRoutine(IEStop(landing));
 }
 
 engine::Routine HeroJump::IEStop(Vec3 landing) {
-    const float timeEnd = engine::GameTime() + 2 * jumpTime;
     co_await engine::Seconds(jumpTime / 2);
     while (Position().y > 0 && engine::GameTime() < timeEnd) co_await engine::NextFrame();
     // The last physics step may have carried it a little short or beyond.
     unit->SetPosition(landing);
     StopPhysic();
-    InvokeMoveFinish(true);
 }
 
 void HeroJump::Stop() {
@@ -107,14 +109,17 @@ void HeroJump::Stop() {
     InvokeMoveFinish(false);
 }
 
+// A flight cut short by deactivation would leave the unit a falling body without its agent when it comes back.
 void HeroJump::OnDisable() {
-    if (IsMoving()) Stop();
+    if (myRigibody && !myRigibody->isKinematic) StopPhysic();
 }
 
+// Puts it on the ground, where the agent can take it back.
 void HeroJump::StopPhysic() {
     myRigibody->isKinematic = true;
     myRigibody->useGravity = false;
     myRigibody->velocity = {};
+    myCollider->isTrigger = true;
     unit->SetPosition(engine::Flat(Position()));
     navMeshAgent->SetEnabled(true);
 }

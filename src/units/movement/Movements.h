@@ -4,6 +4,7 @@
 #include "units/movement/IMovement.h"
 
 namespace engine {
+class Collider;
 class NavMeshAgent;
 class RigidBody;
 }  // namespace engine
@@ -44,13 +45,16 @@ private:
     engine::Tween moveToCastSkill;
 };
 
-// Throws the unit in an arc that takes jumpTime whatever its length, and ends on walkable ground.
+// Throws the unit in an arc that takes jumpTime whatever its length, and ends on walkable ground. Its body is solid in
+// the air. Landing only gives the unit back to its agent: the jump counts as moving, and keeps its callback, until
+// Stop.
 class HeroJump final : public IMovement {
 public:
     float jumpTime = 0.5f;
     float offset = 0;  // how far short of the target it lands
     engine::Ref<engine::RigidBody> myRigibody;
     engine::Ref<engine::NavMeshAgent> navMeshAgent;
+    engine::Ref<engine::Collider> myCollider;
 
     // The speed is not used.
     void Move(engine::Vec3 position, float moveSpeed, MoveCallback moveComplete) override;
@@ -62,4 +66,5 @@ private:
     void StopPhysic();
 
     engine::RoutineHandle flight;
+    float timeEnd = 0;  // when the wait for the landing gives up
 };
