@@ -1,5 +1,6 @@
 #include "units/UnitNetwork.h"
 
+#include "battle/BattleManager.h"
 #include "combat/skills/ISkillActive.h"
 #include "data/SerializableVector3.h"
 #include "engine/localization/Unicode.h"
@@ -39,6 +40,9 @@ void UnitNetwork::Send(const char* name, CallTarget target, const Arguments&... 
 }
 
 void UnitNetwork::SyncTakeDamage(const Hit& hit, bool isCrit) {
+    // A bot can be hurt also outside a match.
+    const bool isBot = unit->playerType == PlayerType::AI;
+    if (!isBot && (!object.Get<engine::NetworkView>() || !BattleManager::IsMatchPlaying())) return;
     // Sent first: what the hit sets off (a heal in answer, a death) must reach the others after it, as it happens here.
     View().Call("RPCTakeDamage", CallTarget::Others, hit.damage, hit.damageType, hit.attackType, ViewIdOf(hit.attacker),
                 View().ViewID(), isCrit);

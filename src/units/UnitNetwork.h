@@ -28,7 +28,8 @@ public:
     // Empty, after a warning, for bytes that are not a vector within the world.
     static std::optional<engine::Vec3> UnpackVector(const engine::Bytes& bytes);
 
-    // For a hit on this unit. Unlike the others, it also applies it here.
+    // For a hit on this unit. Unlike the others, it also applies it here. A hit on a hero is dropped while no match
+    // is playing.
     void SyncTakeDamage(const Hit& hit, bool isCrit);
     void SyncDoDead(const Hit& hit);
     void SyncDoSkill(const ISkillActive& skill, engine::Vec3 position, bool canSetPosition);

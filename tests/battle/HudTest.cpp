@@ -205,6 +205,32 @@ TEST_F(Hud, LeavingBeforeTheVictoryShowsStillPaysItAndTheKills) {
     EXPECT_EQ(MenuApp::OnDisk()->GetUnitRoamingData().itemsExp.at(0).quantity, 7);
 }
 
+TEST_F(Hud, AVictoryWithoutKillsStillGrantsTheirItemAtNone) {
+    for (int i = 0; i < 7; ++i) match.Kill(match.Bots().front());
+    match.Wait(2);
+    const auto& popup = App().scene.FindComponent<PopupVictory>();
+    ASSERT_TRUE(popup && popup->object.IsActive());
+    EXPECT_TRUE(popup->textNumberEnergy->object.IsActiveInHierarchy());
+    EXPECT_EQ(popup->textNumberEnergy->text, "+ 0");
+    const BaseItem perKill = BattleRewardTable::Get().itemPerKill;
+    EXPECT_EQ(App().CountLogged("itemType: " + engine::EnumName(perKill.type) + ", quantity: 0"), 1);
+    const std::vector<HeroExpUserData> stock = MenuApp::OnDisk()->GetUnitRoamingData().itemsExp;
+    ASSERT_EQ(stock.size(), 1u);
+    EXPECT_EQ(stock[0].heroExpType, static_cast<HeroExpType>(perKill.id));
+    EXPECT_EQ(stock[0].quantity, 0);
+}
+
+TEST_F(Hud, ADefeatWithoutCashOrKillsGrantsNeither) {
+    const_cast<BattleRewardTable&>(BattleRewardTable::Get()).items.back().NumberCash = 0;
+    match.Kill(match.HeroId());
+    match.Wait(2);
+    const auto& popup = App().scene.FindComponent<PopupDefeat>();
+    ASSERT_TRUE(popup && popup->object.IsActive());
+    EXPECT_FALSE(popup->textCash->object.IsActive() || popup->textNumberEnergy->object.IsActive());
+    EXPECT_EQ(App().CountLogged("itemType: "), 0);
+    EXPECT_EQ(MenuApp::OnDisk()->GetRankProcessRoamingData().Score(), BattleRewardTable::Get().items.back().NumberCup);
+}
+
 TEST_F(Hud, ThePauseStopsNoOnlineMatch) {
     Press("Pause", 1);
     EXPECT_EQ(App().clock.timeScale, 1);

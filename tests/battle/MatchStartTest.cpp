@@ -230,8 +230,10 @@ TEST(LoadMapScreen, FillsUpToTheRoomsLimitAndStartsAfreshWhenShownAgain) {
 
     PanelLoadMap& page = *match[0].scene.FindComponent<PanelLoadMap>();
     std::set<std::pair<float, float>> spots;
-    for (const Image* avatar : page.imageUsers)
+    for (const Image* avatar : page.imageUsers) {
         spots.emplace(avatar->transform.Position().x, avatar->transform.Position().y);
+        EXPECT_EQ(avatar->GetRect().Size(), avatar->sprite.NativeSize()) << "each at its picture's own size";
+    }
     EXPECT_EQ(spots.size(), matchSize);
     page.object.SetActive(false);
     page.object.SetActive(true);

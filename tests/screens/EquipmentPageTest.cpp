@@ -75,6 +75,27 @@ TEST(EquipmentList, TheLoadoutShowsAPieceAtTheLevelOfTheList) {
     }
 }
 
+TEST(EquipmentList, AnOwnedPieceIsFramedInItsIconsTintAndALockedOneIsFaded) {
+    MenuApp app(OwnsShoes(0, 100));
+    app.Press("Equipment");
+    const auto rowOf = [&](std::string_view name) -> EquipmentRowUI& {
+        const auto rows = app.scene.FindComponents<EquipmentRowUI>();
+        const auto row = std::ranges::find(rows, name, [](const EquipmentRowUI* each) { return each->object.name; });
+        return **row;
+    };
+    for (const char* name : {"FastShoes", "FireExtinguisher"}) {
+        EquipmentRowUI& row = rowOf(name);
+        row.imageIcon->color = {0.2f, 0.4f, 0.6f, 0.3f};
+        row.UpgradeItem();
+    }
+    EXPECT_EQ(rowOf("FastShoes").imageIcon->color, (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_EQ(rowOf("FastShoes").imageOutline->color, (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+    const EquipmentRowUI& locked = rowOf("FireExtinguisher");
+    EXPECT_EQ(locked.imageIcon->color, (engine::Color{0.2f, 0.4f, 0.6f, 0.5f}));
+    EXPECT_EQ(locked.imageOutline->color.a, 0.5f);
+    EXPECT_EQ(locked.imageOutline->material, locked.materialBlackWhite);
+}
+
 TEST(EquipmentUpgrade, PickedTapeIsPreviewedAndPaidForInOneWrite) {
     MenuApp app(OwnsShoes(150, 100));
     app.Press("Equipment");
@@ -119,6 +140,22 @@ TEST(EquipmentUpgrade, RefusalsSayWhyAndTakeNothing) {
     EXPECT_TRUE(app.IsOpen(PanelType::PANEL_STORE));
     EXPECT_EQ(app.Wallet().Cash(), 29);
     EXPECT_EQ(SavedTapes(), (std::vector{10, 10}));
+}
+
+TEST(EquipmentUpgrade, APickSaysWhyEvenWhenTheTapeIsAllPicked) {
+    MenuApp app([](BaseRoamingData& save) {
+        OwnsShoes(0, 1000)(save);
+        save.GetEquipmentRoamingData().Unlock(Toolkit);
+    });
+    app.PressEach({"Equipment", "FastShoes/Choose"});
+    for (int picked = 0; picked < 10; ++picked) app.Press("Item0");
+    for (const auto& [piece, message] :
+         {std::pair{"FireExtinguisher/Choose", "UNLOCK ITEM"}, std::pair{"Toolkit/Choose", "ITEM CAN'T UPGRADE"}}) {
+        app.PressEach({piece, "Item0"});
+        EXPECT_TRUE(app.Shows(message)) << message;
+        app.Back();
+    }
+    EXPECT_EQ(app.Shown<PanelEquipmentRight>().TotalClick(true), 250);
 }
 
 TEST(EquipmentUpgrade, APieceThatCannotGrowHasNoPrice) {

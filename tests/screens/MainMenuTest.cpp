@@ -1,5 +1,6 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/rooms/client/RoomClient.h"
+#include "screens/loadout/HeroList.h"
 #include "screens/loadout/PanelInfoCharacter.h"
 #include "screens/mainmenu/PanelChooseCharacter.h"
 #include "screens/showcase/HeroManager.h"
@@ -128,6 +129,27 @@ TEST(Loadout, OffersWhatSuitsTheHeroOnShow) {
     EXPECT_EQ(OnShow().unitType, UnitType::Chaser);
     EXPECT_EQ(HeroManager::Instance()->heros.size(), 3u);
     EXPECT_EQ(app.Heroes().Units().size(), records);
+}
+
+// The names of the marked cells of the hero list.
+std::vector<std::string> Marked() {
+    std::vector<std::string> names;
+    for (const HeroItemUI* cell : engine::GetScene().FindComponents<HeroItemUI>()) {
+        if (cell->object.IsActiveInHierarchy() && cell->goSelectMark->IsActive()) names.push_back(cell->object.name);
+    }
+    return names;
+}
+
+TEST(Loadout, MarksTheLastTappedHeroUntilTheListCloses) {
+    MenuApp app(OwnChaser);
+    app.Press("Heroes");
+    EXPECT_EQ(Marked(), std::vector<std::string>{"HeroSamnite"});
+    app.Press("HeroBloodaxe");
+    EXPECT_EQ(Marked(), std::vector<std::string>{"HeroBloodaxe"});
+    app.Press("Summon");
+    app.Back();
+    EXPECT_EQ(OnShow().unitType, UnitType::Bloodaxe);
+    EXPECT_EQ(Marked(), std::vector<std::string>{"HeroSamnite"}) << "the list was closed meanwhile";
 }
 
 TEST(Loadout, ALockedHeroIsBlackUntilHeIsWon) {

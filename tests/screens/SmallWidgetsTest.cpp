@@ -1,7 +1,9 @@
 // The countdown label, the badge and the dialogs of the older menu stack.
 
 #include "content/menu/MetaScreens.h"
+#include "engine/gui/GuiBuilder.h"
 #include "screens/dialogs/Dialogs.h"
+#include "screens/upgrade/ExpUI.h"
 #include "screens/widgets/BadgeUI.h"
 #include "screens/widgets/UITimeRemain.h"
 #include "support/MenuApp.h"
@@ -67,6 +69,45 @@ TEST(Badge, FollowsItsNumberAndPulsesOnlyWhileShown) {
     badge.HandleUpdateBadge(nullptr, {});
     EXPECT_NEAR(scaleAfter(3), BadgeUI::SCALE, 0.05f);
     EXPECT_EQ(scaleAfter(1), 1);
+}
+
+TEST(ExpBar, ShowsTheLevelInTheFrameThatEndsTheFill) {
+    TestApp app;
+    engine::Canvas& canvas = engine::MakeCanvas(engine::CreateObject("Canvas"));
+    auto& bar = canvas.object.Add<ExpUI>();
+    const auto layout = engine::RectLayout::At(engine::anchor::center, {}, {200, 20});
+    bar.imageStatBarLevel = engine::AddImage(canvas.object, "Main", layout);
+    bar.imageStatBarLevelFake = engine::AddImage(canvas.object, "Preview", layout);
+    bar.imageHightLevel = engine::RectOf(engine::AddElement(canvas.object, "Marker"));
+    bar.textLevel = engine::AddText(canvas.object, "Level", layout, "");
+    engine::Image& main = *bar.imageStatBarLevel;
+    // Steps until the fill reaches its end, and gives the text of that frame.
+    const auto textAtEnd = [&](float end) {
+        for (int frame = 0; frame < 20 && main.fillAmount != end; ++frame) app.StepFrames(1, 0.1f);
+        EXPECT_EQ(main.fillAmount, end);
+        return bar.textLevel->text;
+    };
+
+    main.fillAmount = 0;
+    bar.GetExpIncrease(0.4f, "3");
+    EXPECT_FALSE(bar.imageHightLevel->object.IsActive());
+    EXPECT_EQ(textAtEnd(0.4f), "LEVEL 3");
+    EXPECT_TRUE(bar.imageHightLevel->object.IsActive());
+
+    // A level-up runs the bar full and starts it over from empty.
+    main.fillAmount = 0.8f;
+    bar.GetExpIncrease(0.4f, "4", true);
+    float highest = 0;
+    while (bar.textLevel->text != "LEVEL 4") {
+        ASSERT_LT(app.clock.Time(), 10);
+        highest = std::max(highest, main.fillAmount);
+        app.StepFrames(1, 0.1f);
+    }
+    EXPECT_GT(highest, 0.95f);
+    EXPECT_LT(main.fillAmount, 0.4f);
+    EXPECT_EQ(textAtEnd(0.4f), "LEVEL 4");
+    app.Wait(0.3f);
+    EXPECT_EQ(bar.textLevel->transform.LocalScale().x, 1);
 }
 
 TEST(OlderDialogs, CloseByTheirButtons) {

@@ -83,7 +83,7 @@ TEST_F(Store, RefusesABoxThatCannotBePaidAndPointsToTheGems) {
     EXPECT_EQ(Wallet().Gem(), 99);
 }
 
-TEST_F(Store, OpensOneBoxAtATimeAndChargesAtTheEndInOneWrite) {
+TEST_F(Store, OpensOneBoxAtATimeCountsItAtTheTapAndChargesAtTheEndInOneWrite) {
     OpenBoxTab(200, 1);
     const int writes = Writes();
     // Two fingers land before the opening covers the buttons.
@@ -93,9 +93,9 @@ TEST_F(Store, OpensOneBoxAtATimeAndChargesAtTheEndInOneWrite) {
     FingerDown(*this, second, 1);
     FingerUp(*this, first, 0);
     FingerUp(*this, second, 1);
+    EXPECT_EQ(events, std::vector{EventID::OpenMachineEquipment});
     Wait(3.8f);
     EXPECT_EQ(Wallet().Gem(), 200);
-    EXPECT_TRUE(events.empty());
 
     Wait(1);
     EXPECT_TRUE(Shows("REWARD"));
@@ -105,7 +105,7 @@ TEST_F(Store, OpensOneBoxAtATimeAndChargesAtTheEndInOneWrite) {
     EXPECT_EQ(events, std::vector{EventID::OpenMachineEquipment});
 }
 
-TEST_F(Store, AnAbandonedOpeningCostsAndCountsNothing) {
+TEST_F(Store, AnAbandonedOpeningCostsNothingThoughItWasCounted) {
     OpenBoxTab(0, 1);
     Press("HeroBox/Ticket");
     Press("TabPacks");
@@ -113,12 +113,12 @@ TEST_F(Store, AnAbandonedOpeningCostsAndCountsNothing) {
     Wait(5);
     EXPECT_FALSE(Has("Opening"));
     EXPECT_EQ(Wallet().Ticket(), 1);
-    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(events, std::vector{EventID::OpenMachineCharacter});
 
     Press("HeroBox/Ticket");
     AwaitReward();
     EXPECT_TRUE(Shows("0/1"));
-    EXPECT_EQ(events, std::vector{EventID::OpenMachineCharacter});
+    EXPECT_EQ(events, (std::vector{EventID::OpenMachineCharacter, EventID::OpenMachineCharacter}));
 }
 
 TEST_F(Store, GivesTenOfTheBestItemsForAPrizeThatIsOwned) {

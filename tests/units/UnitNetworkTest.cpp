@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/BattleManager.h"
 #include "data/save/BaseRoamingData.h"
 #include "engine/gui/Text.h"
 #include "support/Arena.h"
@@ -101,6 +102,25 @@ TEST(UnitNetwork, ANameIsCutToFitAndShownAsPlainText) {
     const std::string shown = arena.Unit(id, 1).uiHealthBar->textName->ShownText();
     EXPECT_TRUE(shown.starts_with("<color=red>Ab"));
     EXPECT_LE(shown.size(), UnitNetwork::longestName);
+}
+
+TEST(UnitNetwork, OutsideAMatchAHitReachesOnlyABotAndOnEveryClient) {
+    Arena arena({.clients = 2});
+    const UnitId hero = arena.Spawn();
+    const UnitId bot = arena.Spawn({.position = {5, 0, 0}, .isBot = true});
+    for (const int client : {0, 1}) {
+        arena[client].MakeCurrent();
+        BattleManager::Instance()->isPlaying = false;
+    }
+    for (const UnitId victim : {hero, bot}) {
+        DynamicUnit& unit = arena.Unit(victim);
+        unit.unitNetwork->SyncTakeDamage({.damage = 50, .attackType = AttackType::Extra, .victim = &unit}, false);
+    }
+    arena.Wait(0.2f);
+    for (const int client : {0, 1}) {
+        EXPECT_FLOAT_EQ(arena.Unit(hero, client).Health(), arena.Unit(hero, client).MaxHealth()) << client;
+        EXPECT_LT(arena.Unit(bot, client).Health(), arena.Unit(bot, client).MaxHealth()) << client;
+    }
 }
 
 TEST(UnitNetwork, AHiddenUnitStillTakesHitsAndDies) {

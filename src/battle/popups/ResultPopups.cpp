@@ -26,12 +26,13 @@ void Grant(const BaseItem& reward) { DataUtility::AddData(reward, AnalyticsConst
 // A tester's defeat comes with nobody dead.
 int Place() { return std::min(UnitManager::Instance()->playerLiveCount + 1, NetworkManager::Instance()->maxPlayers); }
 
-void GrantMatch(const BattleRewardData& row, int kills) {
+// A victory grants its cash and the per-kill item even when they come to 0; a defeat grants neither then.
+void GrantMatch(const BattleRewardData& row, int kills, bool hasWon) {
     BaseRoamingData::Instance().GetRankProcessRoamingData().AddScore(row.NumberCup);
-    Grant({.quantity = row.NumberCash, .type = ItemType::Cash});
+    if (hasWon || row.NumberCash != 0) Grant({.quantity = row.NumberCash, .type = ItemType::Cash});
     BaseItem perKill = BattleRewardTable::Get().itemPerKill;
     perKill.quantity *= kills;
-    if (kills > 0) Grant(perKill);
+    if (hasWon || kills != 0) Grant(perKill);
     BaseRoamingData::Instance().SaveData();
 }
 
@@ -50,7 +51,7 @@ std::vector<BaseItem> GrantStage() {
 
 void ResultPopup::PayUnseen(bool hasWon, int kills, int living) {
     BaseRoamingData::SaveTogether([&] {
-        GrantMatch(hasWon ? BattleRewardTable::Get().items.front() : PopupDefeat::RewardData(living), kills);
+        GrantMatch(hasWon ? BattleRewardTable::Get().items.front() : PopupDefeat::RewardData(living), kills, hasWon);
         if (hasWon) GrantStage();
     });
 }
@@ -69,11 +70,11 @@ void ResultPopup::OnDisable() {
     if (CanvasMainBattle* canvas = CanvasMainBattle::Instance()) canvas->ActiveMainMenu(true);
 }
 
-void ResultPopup::Pay(const BattleRewardData& row, int kills) {
+void ResultPopup::Pay(const BattleRewardData& row, int kills, bool hasWon) {
     textCup->text = Gain(row.NumberCup);
     textCash->text = Gain(row.NumberCash);
     textNumberEnergy->text = Gain(kills);
-    GrantMatch(row, kills);
+    GrantMatch(row, kills, hasWon);
 }
 
 // The menu scene opens its main menu by itself.
@@ -91,7 +92,7 @@ void PopupVictory::OnCreate() {
 }
 
 void PopupVictory::Settle(int kills) {
-    Pay(BattleRewardTable::Get().items.front(), kills);
+    Pay(BattleRewardTable::Get().items.front(), kills, true);
     if (const std::vector<BaseItem> rewards = GrantStage(); !rewards.empty()) {
         stageRewards->SetActive(true);
         for (std::size_t i = 0; i < stageRewardViews.size(); ++i) {
@@ -118,7 +119,7 @@ void PopupDefeat::OnCreate() {
 
 void PopupDefeat::Settle(int kills) {
     const BattleRewardData& row = RewardData();
-    Pay(row, kills);
+    Pay(row, kills, false);
     textTitleCount->text = std::to_string(Place());
     textCup->object.SetActive(row.NumberCup != 0);
     textCash->object.SetActive(row.NumberCash != 0);

@@ -26,7 +26,7 @@ protected:
     void OnDisable() override;
     // Pays and shows; called once.
     virtual void Settle(int kills) = 0;
-    void Pay(const BattleRewardData& row, int kills);
+    void Pay(const BattleRewardData& row, int kills, bool hasWon);
     static void ReturnToMenu(bool force);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "battle/StartBattle.h"
 #include "content/battle/Battle.h"
+#include "content/heroes/Figure.h"
 #include "content/hud/Hud.h"
 #include "content/kit/Kit.h"
 #include "core/Constants.h"
@@ -24,16 +25,20 @@ constexpr float figureSize = 330;
 constexpr float dialSize = 300;
 constexpr float dialHeight = 190;
 
-void Pop(engine::Transform& element, float fromScale) {
+void Pop(engine::Transform& element, float fromScale, float toScale = 1) {
     engine::KillTweens(element);
     element.SetLocalScale(fromScale);
-    engine::TweenScale(element, 1, 0.35f).SetEase(engine::Ease::OutBack).SetUnscaled();
+    engine::TweenScale(element, toScale, 0.35f).SetEase(engine::Ease::OutBack).SetUnscaled();
 }
 
 // Springs into view whenever it is shown.
 class Arrival final : public engine::Component {
+public:
+    float restingScale = 1;
+
+private:
     void OnEnable() override {
-        Pop(transform, 0.2f);
+        Pop(transform, 0.2f * restingScale, restingScale);
         PlayInterfaceSound("tick");
     }
 };
@@ -56,7 +61,8 @@ void AddSeats(PanelLoadMap& page) {
     for (int seat = 0; seat < seatCount; ++seat) {
         engine::Image& figure = Icon(page.object, Size(figureSize));
         figure.object.SetActive(false);
-        figure.object.Add<Arrival>();
+        // The page gives a figure its portrait's own size, which this brings down to the card's.
+        figure.object.Add<Arrival>().restingScale = figureSize / portraitSide;
         page.imageUsers.emplace_back(figure);
     }
     for (const UnitType type : DataUtility::EnumToList<UnitType>()) {

@@ -49,6 +49,9 @@ Figure BuildFigure(engine::Object& parent, UnitType type);
 std::shared_ptr<const engine::AnimationClip> FigureClip(UnitType type, const std::string& name);
 std::vector<std::string> FigureClipNames(UnitType type);
 
+// The side of the square "Portraits/<Hero>", in pixels.
+inline constexpr int portraitSide = 448;
+
 // The templates "Figures/<UnitType>", which are only for show: outlined, and with a ClipPlayer playing MenuIdle.
 // The sprites of PathConstants' hero icons, and the full-length "Portraits/<Hero>"; all have clear backgrounds.
 void RegisterHeroes(engine::Resources& resources);

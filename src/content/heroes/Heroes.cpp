@@ -15,8 +15,8 @@ constexpr engine::SnapshotSetup bust{
     .width = 256, .height = 256, .eye = {-1.7f, 1.9f, 5.4f}, .target = {0, 1.42f, 0}, .lens = {.fieldOfView = 13.5f}};
 constexpr engine::SnapshotSetup face{
     .width = 96, .height = 96, .eye = {-1.2f, 1.7f, 5.5f}, .target = {0, 1.48f, 0}, .lens = {.fieldOfView = 11}};
-constexpr engine::SnapshotSetup fullLength{.width = 448,
-                                           .height = 448,
+constexpr engine::SnapshotSetup fullLength{.width = portraitSide,
+                                           .height = portraitSide,
                                            .eye = {-1.6f, 2.1f, 6},
                                            .target = {0.12f, 1.02f, 0},
                                            .lens = {.fieldOfView = 23.5f},

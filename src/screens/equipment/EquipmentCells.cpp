@@ -76,12 +76,14 @@ void EquipmentRowUI::ShowLevelAndStat() {
     textIncreateTalenUpgrade->text = gain != 0 ? "+" + engine::FloatText(RoundUpToHundredths(gain)) : "";
 }
 
+// Unlocked, the frame takes the icon's tint.
 void EquipmentRowUI::ShowLock(bool isLocked) {
     goLock->SetActive(isLocked);
     for (engine::Image* image : {imageIcon, imageOutline}) {
         image->material = isLocked ? materialBlackWhite : engine::ImageMaterial::Normal;
         image->color.a = isLocked ? lockedAlpha : 1;
     }
+    if (!isLocked) imageOutline->color = imageIcon->color.WithAlpha(1);
 }
 
 void EquipmentRowUI::SetWorn(bool isWorn) {

@@ -81,11 +81,12 @@ void PanelEquipmentRight::Show(UnitUserData& /*hero*/) {
                                                    TotalClick(true));
 }
 
-bool PanelEquipmentRight::CanPick() const {
+// The reason comes first, even on a button with nothing left.
+bool PanelEquipmentRight::CanPick(bool hasItemLeft) const {
     const EquipmentUserData* piece = ItemUserData();
     if (!piece) return Decline("SELECT ITEM");
     if (!piece->isUnlocked) return DeclineWithBoxes("UNLOCK ITEM");
-    return CanGrow(*piece) || Decline(cannotUpgrade);
+    return (CanGrow(*piece) || Decline(cannotUpgrade)) && hasItemLeft;
 }
 
 void PanelEquipmentRight::HandlePicksChanged() {

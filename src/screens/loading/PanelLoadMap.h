@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "ui/panels/BasePanel.h"
@@ -9,7 +11,7 @@ class Text;
 }
 
 // The page shown while the room fills. It counts the seconds and lets avatars appear until the room's limit is
-// reached; they are for show, and have nothing to do with the real room.
+// reached; they are for show, and have nothing to do with the real room. Each avatar takes its picture's own size.
 class PanelLoadMap final : public SimpleBaseMenu {
 public:
     std::vector<engine::Ref<engine::Image>> imageUsers;  // inactive at rest
@@ -37,9 +39,11 @@ private:
     void ShowCounts();
     engine::Image* GetImageUserHide() const;
     int GetPosRandom();
+    engine::Vec2 NativeSize(const engine::Sprite& picture);
     engine::Routine IECountTime();
     engine::Routine IEFakeImageUser();
 
-    std::vector<int> posRandom;  // the spots that are taken
+    std::vector<int> posRandom;                         // the spots that are taken
+    std::map<std::uint64_t, engine::Vec2> nativeSizes;  // by sprite
     int timeCount = 0;
 };

@@ -10,6 +10,8 @@ const UnitUserData& SavedHero(int unitType) {
     return BaseRoamingData::Instance().GetUnitRoamingData().GetUnit(static_cast<UnitType>(unitType));
 }
 
+UnitType BattleHero() { return BaseRoamingData::Instance().GetUnitRoamingData().indexUnitSelectBattle; }
+
 }  // namespace
 
 void HeroItemUI::SetData(int cell, const UnitUserData& unitData, bool isCharacterSelect,
@@ -52,12 +54,17 @@ void PanelScrollViewHero::HandleCallback(int index) {
     HeroManager& heroes = *HeroManager::Instance();
     heroes.unitUserDataFake = {};
     heroes.SetHeroShow(static_cast<UnitType>(index));
+    unitTypeSelectShow = static_cast<UnitType>(index);
     heroes.onReset.Raise();
     heroes.onRefresh.Raise();
 }
 
-// The main menu puts the hero chosen for battle back on show, so he is the one marked at every new opening.
-void PanelScrollViewHero::Show(UnitUserData& hero) {
-    unitTypeSelectShow = hero.unitType;
-    scroller->SetDelegate(this);
+void PanelScrollViewHero::OnCreate() { unitTypeSelectShow = BattleHero(); }
+
+// So that the next opening marks the hero chosen for battle.
+void PanelScrollViewHero::OnDisable() {
+    HeroView::OnDisable();
+    unitTypeSelectShow = BattleHero();
 }
+
+void PanelScrollViewHero::Show(UnitUserData& /*hero*/) { scroller->SetDelegate(this); }

@@ -41,7 +41,8 @@ public:
     void SetData(const BaseItem& data) override { heroItemUI->SetData(data); }
 };
 
-// The list of the six heroes, in the order of UnitType. Tapping one puts him on show.
+// The list of the six heroes, in the order of UnitType. Tapping one puts him on show and marks him, until the list is
+// closed: then the hero chosen for battle is marked again.
 class PanelScrollViewHero final : public HeroView, public engine::ListViewDelegate {
 public:
     static constexpr float cellSize = 180;
@@ -55,7 +56,9 @@ public:
     void HandleCallback(int index);
 
 private:
+    void OnCreate() override;
+    void OnDisable() override;
     void Show(UnitUserData& hero) override;
 
-    UnitType unitTypeSelectShow = UnitType::None;
+    UnitType unitTypeSelectShow = UnitType::None;  // the cell marked
 };

@@ -46,7 +46,6 @@ void Exchange(const BoxRules& rules, const BaseItem& price, BaseItem reward) {
     BaseRoamingData::SaveTogether([&] {
         DataUtility::AddData(reward, rules.source, true);
         DataUtility::AddSpentData(price, rules.source, true);
-        EventDispatcherExtension::PostEvent(rules.opened);
     });
     Log::Info("id: ", reward.id, ", quantity: ", reward.quantity, ", type: ", reward.type);
 }
@@ -127,6 +126,8 @@ void PanelStoreRightHero::AskToOpen(bool isCharacterBox, bool isFree) {
         OfferToBuy("NOT ENOUGH GEM!", OpenStoreOnGemsAndCash);
     } else {
         StartOpening(isCharacterBox, isFree);
+        // Counted at the tap, even if the tab is left before the box opens.
+        EventDispatcherExtension::PostEvent((isCharacterBox ? characterBox : equipmentBox).opened);
     }
 }
 

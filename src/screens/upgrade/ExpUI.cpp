@@ -1,5 +1,7 @@
 #include "screens/upgrade/ExpUI.h"
 
+#include "engine/runtime/Clock.h"
+#include "ui/effects/EaseUI.h"
 #include "ui/effects/EffectUIManager.h"
 
 namespace {
@@ -31,14 +33,26 @@ void ExpUI::GetExpFakeDeincrease(float end, const std::string& level) {
 }
 
 void ExpUI::AnimateMainBar(float start, float end, engine::Action done) {
-    StartRoutine(EffectUIManager::Instance().IEFillAmount(imageStatBarLevel, imageHightLevel, start,
-                                                          engine::Clamp01(end), timeGetExp, leastFillWithMarker,
-                                                          std::move(done)));
+    StartRoutine(IEFill(imageStatBarLevel, true, start, engine::Clamp01(end), std::move(done)));
 }
 
 void ExpUI::AnimatePreview(float end, engine::Action done) {
-    StartRoutine(EffectUIManager::Instance().IEFillAmount(imageStatBarLevelFake, imageStatBarLevelFake->fillAmount,
-                                                          engine::Clamp01(end), timeGetExp, std::move(done)));
+    StartRoutine(
+        IEFill(imageStatBarLevelFake, false, imageStatBarLevelFake->fillAmount, engine::Clamp01(end), std::move(done)));
+}
+
+engine::Routine ExpUI::IEFill(engine::Ref<engine::Image> bar, bool hasMarker, float start, float end,
+                              engine::Action done) {
+    for (float elapsed = 0; elapsed < timeGetExp;) {
+        elapsed += engine::DeltaTime();
+        bar->fillAmount = engine::Mix(start, end, EaseUI::OutCirc(engine::Clamp01(elapsed / timeGetExp)));
+        if (hasMarker) {
+            EffectUIManager::Instance().UpdateHightImage(bar->GetRect(), *imageHightLevel, bar->fillAmount,
+                                                         leastFillWithMarker);
+        }
+        if (elapsed >= timeGetExp && done) done();
+        co_await engine::NextFrame();
+    }
 }
 
 void ExpUI::ShowLevel(const std::string& level) {

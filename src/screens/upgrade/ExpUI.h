@@ -25,5 +25,7 @@ public:
 private:
     void AnimateMainBar(float start, float end, engine::Action done = {});
     void AnimatePreview(float end, engine::Action done = {});
+    // Eases the bar from one fill to the other over timeGetExp, and calls back in the frame of the last fill.
+    engine::Routine IEFill(engine::Ref<engine::Image> bar, bool hasMarker, float start, float end, engine::Action done);
     void ShowLevel(const std::string& level);
 };

@@ -60,7 +60,9 @@ void PanelTalentRight::Show(UnitUserData& hero) {
                  heroes.colorWhite, heroes.colorBlue);
 }
 
-bool PanelTalentRight::CanPick() const {
+// A button with nothing left says nothing.
+bool PanelTalentRight::CanPick(bool hasItemLeft) const {
+    if (!hasItemLeft) return false;
     if (!Hero().isUnlocked) return DeclineWithBoxes(heroIsLocked);
     return !Hero().isMaxLevel() || Decline("ITEM CAN'T UPGRADE");
 }

@@ -14,7 +14,7 @@ private:
     void OnDisable() override;
     void Show(UnitUserData& hero) override;
 
-    bool CanPick() const override;
+    bool CanPick(bool hasItemLeft) const override;
     void HandlePicksChanged() override;
     int UseStockForMax() override;
     void AddExp(int gain) override;

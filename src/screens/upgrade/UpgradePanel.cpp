@@ -77,7 +77,7 @@ bool UpgradePanel::DeclineWithBoxes(std::string title) {
 
 void UpgradePanel::Pick(std::size_t index) {
     ExpItemUI& item = Item(index);
-    if (item.QuantityTotal() <= 0 || !CanPick()) return;
+    if (!CanPick(item.QuantityTotal() > 0)) return;
     item.SetQuantyUse(item.QuantyUse() + 1);
     HandlePicksChanged();
 }

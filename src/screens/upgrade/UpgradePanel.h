@@ -48,8 +48,9 @@ protected:
     void OnCreate() override;
     void OnDisable() override;
 
-    // Shows the reason when it refuses.
-    virtual bool CanPick() const = 0;
+    // Whether a tap picks one more of a button's items; shows the reason when it refuses. Which comes first, the
+    // reason or the test that the button has an item left, differs between the panels.
+    virtual bool CanPick(bool hasItemLeft) const = 0;
     virtual void HandlePicksChanged() = 0;
     // Takes the items that Upgrade Max charges for out of the stock, and gives their exp.
     virtual int UseStockForMax() = 0;
