@@ -148,7 +148,8 @@ TEST_F(Hud, EveryButtonShowsItsAimWhileHeldAndAnyReleaseHidesIt) {
 
     PickUp(BoostItemType::RestoreHealth);
     FingerDown(App(), CenterOf(App(), "Potion"));
-    EXPECT_TRUE(isShown());
+    ASSERT_TRUE(isShown());
+    EXPECT_EQ(App().scene.FindComponent<engine::GroundIndicator>()->Range(), 0) << "it is drunk where he stands";
     FingerUp(App(), CenterOf(App(), "Potion"));
     EXPECT_FALSE(isShown());
 }
