@@ -4,6 +4,7 @@
 #include "battle/map/MapController.h"
 #include "battle/map/WaterController.h"
 #include "battle/popups/ResultPopups.h"
+#include "combat/aiming/SkillDirection.h"
 #include "combat/aiming/SkillManager.h"
 #include "combat/boosts/EnvironmentSkillManager.h"
 #include "combat/growth/ExpBullet.h"
@@ -121,6 +122,36 @@ TEST_F(Hud, ADragAimsAndTheCrossCancels) {
     Drag(App(), button, button + Vec2{-200, 0});
     match.Wait(1.5f);
     EXPECT_LT(Hero().Position().x, -4);
+}
+
+TEST_F(Hud, EveryButtonShowsItsAimWhileHeldAndAnyReleaseHidesIt) {
+    GainLevels(3);
+    const auto isShown = [&] { return App().scene.FindComponent<engine::GroundIndicator>() != nullptr; };
+    const auto aimType = static_cast<std::size_t>(Hero().GetSkillActive(0)->skillAimData.skillAimType);
+    const engine::GroundIndicator& indicator = *SkillDirection::Instance()->spellIndicators.at(aimType);
+    const auto offFacing = [&] { return engine::Angle(indicator.transform.Forward(), Hero().Direction()); };
+    Hero().SetLookDirection(engine::Euler(0, 90, 0) * indicator.transform.Forward());
+    const Vec2 first = CenterOf(App(), "Skill1");
+    const Vec2 second = CenterOf(App(), "Skill2");
+
+    FingerDown(App(), first);
+    EXPECT_TRUE(isShown());
+    EXPECT_GT(offFacing(), 20) << "it should turn to the hero's facing, not jump there";
+    match.Wait(0.5f);
+    EXPECT_LT(offFacing(), 2);
+
+    FingerDown(App(), second, 1);
+    FingerUp(App(), first);
+    EXPECT_FALSE(isShown()) << "the other button is still held";
+    FingerUp(App(), second, 1);
+    match.Wait(2);
+
+    PickUp(BoostItemType::RestoreHealth);
+    FingerDown(App(), CenterOf(App(), "Potion"));
+    ASSERT_TRUE(isShown());
+    EXPECT_EQ(App().scene.FindComponent<engine::GroundIndicator>()->Range(), 0) << "it is drunk where he stands";
+    FingerUp(App(), CenterOf(App(), "Potion"));
+    EXPECT_FALSE(isShown());
 }
 
 TEST_F(Hud, ShowsLevelsPassivesAndBoosts) {

@@ -1,4 +1,5 @@
 #include "combat/bullets/BulletPool.h"
+#include "combat/bullets/Bullets.h"
 #include "support/Arena.h"
 
 using engine::Vec3;
@@ -67,6 +68,22 @@ TEST_F(Bullets, AnArrowFinishesOnceUnlessItsCallbackEndedIt) {
     EXPECT_EQ(hits, 1);
     shoot({0, 1, 9}, {this, [](IBullet& arrow, IUnit*) { arrow.Dispose(); }});
     EXPECT_EQ(finishes, 2);
+}
+
+// Its time is counted down before it is tested, so an arrow that cannot arrive ends in the frame in which it runs out.
+TEST_F(Bullets, AnArrowThatCannotArriveEndsInTheFrameItsTimeRunsOut) {
+    const Vec3 start = owner.MiddlePosition();
+    constexpr float distance = 4.51f;
+    auto& arrow = dynamic_cast<ArrowBullet&>(
+        *BulletPool::Shoot(BulletIdConstants::Arrow, owner, start, start + Vec3{distance, 0, 0}, Count()));
+    // Its time was reckoned at its own speed, and it now flies at a quarter of that.
+    const float flight = distance / arrow.speed + 0.2f;
+    const int frames = static_cast<int>(std::ceil(flight / TestApp::frameSeconds));
+    arrow.speed /= 4;
+    arena[0].StepFrames(frames - 1);
+    EXPECT_TRUE(arrow.IsLive());
+    arena[0].StepFrames();
+    EXPECT_FALSE(arrow.IsLive());
 }
 
 TEST_F(Bullets, ATrapCatchesOnlyOnceItIsArmed) {

@@ -109,14 +109,19 @@ TEST_F(Effects, AKnockoutPushesAwayAtMoveSpeedAndBreaksOffTheAttack) {
     EXPECT_EQ(attacker.Health(), attacker.MaxHealth());
 }
 
-TEST_F(Effects, ABoundUnitFightsOnAndComingFreeDoesNotSpoilItsBlow) {
+// As after a stun, coming free breaks off what the unit was doing.
+TEST_F(Effects, ABoundUnitFightsOnAndComingFreeStandsItUp) {
     const DynamicUnit& victim = arena.Unit(arena.Spawn({.position = {0, 0, 1.5f}, .isBot = true}));
     Play(id::Binding, 0.3f);
     arena.Wait(0.24f);
     EXPECT_TRUE(unit.CanRotate() && !unit.CanMove());
     ASSERT_TRUE(unit.DoAttack());
+    EXPECT_EQ(unit.GetStateType(), StateType::Attack);
+    arena.Wait(0.1f);
+    EXPECT_EQ(unit.GetStateType(), StateType::Idle);
     arena.Wait(1);
-    EXPECT_LT(victim.Health(), victim.MaxHealth());
+    EXPECT_EQ(victim.Health(), victim.MaxHealth());
+    EXPECT_TRUE(unit.CanMove() && unit.CanAttack());
 }
 
 TEST_F(Effects, InvisibilityHidesAChaserWhileItLasts) {

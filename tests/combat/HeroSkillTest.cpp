@@ -2,10 +2,12 @@
 #include "combat/bullets/Bullets.h"
 #include "combat/effects/EffectPool.h"
 #include "combat/skills/UnitSkillManager.h"
+#include "combat/skills/heroes/ChaserSkills.h"
 #include "content/skills/Skills.h"
 #include "core/ParseDataKeyConstants.h"
 #include "core/Search.h"
 #include "data/tables/UnitTables.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/runtime/Enum.h"
 
 using engine::Vec3;
@@ -17,9 +19,10 @@ struct Cast {
     UnitType hero;
     int id;
     float distance;
-    int blows;           // each of the row's damage_percent
-    const char* effect;  // that the rival suffers, if any
-    float advance;       // of the caster, to within a unit; negative is backward
+    int blows;                       // each of the row's damage_percent
+    const char* effect;              // that the rival suffers, if any
+    float advance;                   // of the caster, to within a unit; negative is backward
+    bool runsOnAfterCancel = false;  // a volume that it opened lives out its time
 };
 
 using enum UnitType;
@@ -38,7 +41,7 @@ constexpr Cast casts[] = {
     {Chaser, 3, 3, 5, effect::Slow, 3.3f},
     {Chaser, 7, 2, 3, nullptr, 2},
     {Bloodaxe, 2, 4, 1, effect::Knockout, 4},
-    {Bloodaxe, 5, 5, 1, effect::Stun, 0},
+    {Bloodaxe, 5, 5, 1, effect::Stun, 0, true},
     {Bloodaxe, 6, 2.5f, 1, nullptr, 0},
     {Hoplomachus, 2, 5.5f, 1, nullptr, 3},
     {Hoplomachus, 7, 2, 1, effect::Knockout, 0},
@@ -135,10 +138,15 @@ TEST_P(HeroSkills, LeaveNothingBehindWhenTheCasterIsStunnedOrKilled) {
                 EXPECT_EQ(unit.OnTriggerAnimation.Count() + unit.OnCalculateTakeDamage.Count(), listeners);
                 EXPECT_FALSE(unit.IsMoving());
                 EXPECT_NEAR(unit.Position().y, 0, 0.01f);
-                EXPECT_FALSE(engine::GetScene().FindComponent<HitVolume>());
+                if (!GetParam().runsOnAfterCancel) {
+                    EXPECT_FALSE(engine::GetScene().FindComponent<HitVolume>());
+                }
             });
-            duel.Wait(0.6f);
+            duel.Wait(0.8f);
             EXPECT_EQ(duel.Hero().CanMove(), !isKilled);
+            duel.OnEveryClient(duel.hero, [](DynamicUnit&) {
+                EXPECT_FALSE(engine::GetScene().FindComponent<HitVolume>()) << "a volume outlived its time";
+            });
         }
     }
 }
@@ -161,6 +169,47 @@ TEST(BloodaxeSkills, TheChargeHurtsOnceThoughItCatchesUpWithItsVictim) {
         duel.Wait(3);
         const float blow = duel.Hero().Damage() * charge->Value(ParseDataKeyConstants::DAMAGE_PERCENT);
         duel.ExpectEverywhere(duel.rival, &IUnit::Health, duel.Rival().MaxHealth() - blow);
+    }
+}
+
+// Only the listening stops: the hook that is out goes on pulling, and stuns whoever it brings in.
+TEST(BloodaxeSkills, AHookCutShortStillPullsAndStunsWhatItCatches) {
+    Arena arena;
+    DynamicUnit& hero = arena.Unit(arena.Spawn({.type = Bloodaxe}));
+    const DynamicUnit& victim = arena.Unit(arena.Spawn({.position = {0, 0, 4}, .isBot = true}));
+    hero.UnlockAndInitSkill(5);
+    ASSERT_TRUE(hero.DoSkill(dynamic_cast<ISkillActive*>(hero.FindSkill(5)), {0, 0, 4}, true));
+    ASSERT_TRUE(arena.WaitUntil([] { return engine::GetScene().FindComponent<HitVolume>() != nullptr; }, 2));
+    EffectPool::Play(effect::Stun, {nullptr, &hero, 1});
+    bool wasStunned = false;
+    for (int frame = 0; frame < 100; ++frame) {
+        arena.StepFrames();
+        wasStunned |= victim.IsStatus(StatusType::Stun);
+    }
+    EXPECT_LT(victim.Position().z, 3);
+    EXPECT_TRUE(wasStunned);
+}
+
+// The dash leaves its delay on the slash, which the flurry then plays as late.
+TEST(ChaserSkills, TheFlurryPlaysTheSlashWithTheDelayThatTheDashLeftOnIt) {
+    Duel duel({.type = Chaser});
+    duel.OnEveryClient(duel.hero, [](DynamicUnit& unit) {
+        unit.UnlockAndInitSkill(2);
+        unit.UnlockAndInitSkill(3);
+    });
+    const auto delays = [&] {
+        const auto& slash = duel.Hero().object.FindChild(ChaserParts::swordSlash)->Require<engine::ParticleSystem>();
+        std::vector<float> found{slash.startDelay};
+        for (const engine::Object* child : slash.object.Children()) {
+            if (const auto* layer = child->Get<engine::ParticleSystem>()) found.push_back(layer->startDelay);
+        }
+        return found;
+    };
+    ASSERT_GT(delays().size(), 1u);
+    for (const int slot : {0, 1}) {
+        ASSERT_TRUE(duel.Hero().DoSkill(duel.Hero().GetSkillActive(slot), {0, 0, 3}, true));
+        duel.Wait(3);
+        for (const float delay : delays()) EXPECT_FLOAT_EQ(delay, ChaserSkill2::slashDelay) << "after skill " << slot;
     }
 }
 

@@ -29,7 +29,6 @@ void SkillDirection::ChangeAnimUI(const SkillAimData& newData) {
 }
 
 void SkillDirection::Show() {
-    if (!skillDirection->object.IsActive()) hasHeading = false;
     skillDirection->object.SetActive(true);
     skillDirection->OnShow();
 }
@@ -52,12 +51,11 @@ void SkillDirection::UpdatePositionSkillDirection(Vec3 pos) {
     if (skillDirection && skillDirection->object.IsActive()) skillDirection->transform.SetPosition(pos + aboveGround);
 }
 
+// Even one that has just appeared turns there from where the last aim left it.
 void SkillDirection::UpdateSkillDirectionUI(Vec3 rotation) {
     if (!skillDirection) return;
-    Show();
     lookDirection = engine::Heading(rotation);
-    // One that has just appeared does not swing round from where the last aim left it.
-    if (!std::exchange(hasHeading, true)) skillDirection->transform.SetEulerAngles({0, *lookDirection, 0});
+    if (!skillDirection->object.IsActive()) Show();
 }
 
 void SkillDirection::UpdateRotate() {

@@ -36,7 +36,6 @@ private:
     void Show();
 
     std::optional<float> lookDirection;  // the yaw that it is turning to
-    bool hasHeading = false;             // since it was shown
 };
 
 // A lane as long as the range, to a circle whose radius is the scale.

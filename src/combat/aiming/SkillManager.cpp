@@ -41,7 +41,8 @@ void SkillManager::OnEnable() {
 }
 
 void SkillManager::OnDisable() {
-    EndAim();
+    // The indicator may already be gone with the scene.
+    if (currentSkillActive) EndAim();
     if (btnAttack) btnAttack->onClick.RemoveAll(this);
     for (UniversalButton* button : skill) {
         if (!button) continue;
@@ -156,12 +157,19 @@ void SkillManager::HandleAttack() {
     unit->DoAttack();
 }
 
+// Every button shows its skill's indicator while held, aimed straight ahead until the finger moves.
 void SkillManager::OnSkillButtonPressed(int i) {
-    if (!SkillOfSlot(i)) return;
-    skill[i]->direction = {unit->Direction().x, unit->Direction().z};
+    ISkillActive* pressed = SkillOfSlot(i);
+    if (!pressed) return;
+    UniversalButton& button = *skill[i];
+    button.direction = {unit->Direction().x, unit->Direction().z};
+    currentBtnSkillID = i;
     slots[i].timeStartDrag = 0;
-    // What cannot be aimed, such as a potion, covers no ground.
-    if (skill[i]->isAimable) ShowAim(i);
+    if (i <= archerAttackSlot) SlotOf(button).skillActive = pressed;
+    currentSkillActive = pressed;
+    if (SkillDirection* indicator = SkillDirection::Instance()) indicator->ChangeAnimUI(pressed->skillAimData);
+    UpdateSkillDirection(i);
+    UpdateSkillRange();
 }
 
 void SkillManager::OnSkillButtonDragged(int i) {
@@ -170,21 +178,15 @@ void SkillManager::OnSkillButtonDragged(int i) {
     if (skill[i]->isPointerUpOutOfBound) {
         SetIsDragButtonSkill(true);
         if (unit->CanSkill()) unit->DoLookDirection(skill[i]->DirectionXZ());
-        ShowAim(i);
+        UpdateSkillDirection(i);
     } else if (SkillDirection* indicator = SkillDirection::Instance()) {
         indicator->DisableSkillDirection();
     }
 }
 
-void SkillManager::ShowAim(int i) {
-    currentBtnSkillID = i;
-    currentSkillActive = SkillOfSlot(i);
+void SkillManager::UpdateSkillDirection(int i) {
     direction = skill[i]->DirectionXZ() + engine::worldUp * unit->Position().y;
-    if (SkillDirection* indicator = SkillDirection::Instance()) {
-        indicator->ChangeAnimUI(currentSkillActive->skillAimData);
-        indicator->UpdateSkillDirectionUI(direction);
-    }
-    UpdateSkillRange();
+    if (SkillDirection* indicator = SkillDirection::Instance()) indicator->UpdateSkillDirectionUI(direction);
 }
 
 void SkillManager::UpdateSkillRange() {
@@ -232,13 +234,11 @@ Vec3 SkillManager::AimOrAhead(Vec3 way) const {
     return aim == Vec3{} ? unit->Direction() : aim;
 }
 
-// Lifting a finger from one button leaves alone the aim that another is taking.
-void SkillManager::OnPointerUp(int i) {
-    if (i == currentBtnSkillID) EndAim();
-}
+// Lifting any finger from any button ends the aim, also one that another button is taking.
+void SkillManager::OnPointerUp(int) { EndAim(); }
 
 void SkillManager::EndAim() {
-    if (!std::exchange(currentSkillActive, nullptr)) return;
+    currentSkillActive = nullptr;
     if (SkillDirection* indicator = SkillDirection::Instance()) indicator->ClearSkillEffect();
     SetIsDragButtonSkill(false);
 }

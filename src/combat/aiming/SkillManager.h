@@ -12,8 +12,8 @@ class Button;
 
 class DynamicUnit;
 
-// Binds the touch buttons to the local hero's skills and held items. A tap casts at the nearest enemy; a drag aims by
-// hand, with the indicator of SkillDirection.
+// Binds the touch buttons to the local hero's skills and held items. A held button shows its skill on the ground with
+// the indicator of SkillDirection; a tap casts at the nearest enemy, and a drag aims by hand.
 class SkillManager final : public SceneSingleton<SkillManager> {
 public:
     // The slots before these hold the hero's three skills, and those after them the other items.
@@ -67,7 +67,7 @@ private:
     void OnSkillButtonDragged(int i);
     void OnActivateSkill(int i);
     void OnPointerUp(int i);
-    void ShowAim(int i);
+    void UpdateSkillDirection(int i);
     void UpdateSkillRange();
     void EndAim();
     // These two turn the hero and give the cast point.

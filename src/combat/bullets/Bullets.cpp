@@ -22,15 +22,16 @@ void ArrowBullet::Init() {
     hasArrived = false;
 }
 
-// It ends only after a physics step at its end point; else a long frame would end it short of whoever stands there.
+// It ends only once a physics step has seen it at its end point. Ending it as soon as the end lay within one frame's
+// flight would stop it that much short, and an arrow aimed at a unit's centre would miss whenever a frame is long.
 void ArrowBullet::OnPhysicsStep() {
     hasArrived = IsLive() && glm::distance(transform.Position(), bulletData->endPosition) < arrivalDistance;
 }
 
 void ArrowBullet::OnFrame() {
     if (!IsLive()) return;
-    if (hasArrived || timeRemain <= 0) return Finish();
     timeRemain -= engine::DeltaTime();
+    if (hasArrived || timeRemain <= 0) return Finish();
     Advance(speed * engine::DeltaTime());
 }
 

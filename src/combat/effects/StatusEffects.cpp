@@ -15,6 +15,11 @@ void BreakOff(DynamicUnit* unit, AnimationType animation) {
     unit->SetAnimation(animation);
 }
 
+// Whatever it was doing when the effect ends, a blow or a cast included, it stands again.
+void StandUp(const IEffect& effect) {
+    if (auto* unit = VictimAs<DynamicUnit>(effect)) unit->DoIdle();
+}
+
 }  // namespace
 
 void StatusEffect::Apply() {
@@ -32,16 +37,14 @@ void StunEffect::Interrupt() { BreakOff(VictimAs<DynamicUnit>(*this), AnimationT
 
 void StunEffect::Revoke() {
     StatusEffect::Revoke();
-    if (auto* unit = VictimAs<DynamicUnit>(*this)) unit->DoIdle();
+    StandUp(*this);
 }
 
 void BindEffect::Interrupt() { BreakOff(VictimAs<DynamicUnit>(*this), AnimationType::BINDING); }
 
 void BindEffect::Revoke() {
     StatusEffect::Revoke();
-    // A bound unit can still fight, and coming free must not spoil its blow.
-    auto* unit = VictimAs<DynamicUnit>(*this);
-    if (unit && unit->CanRotate()) unit->DoIdle();
+    StandUp(*this);
 }
 
 void KnockoutEffect::SetData(const EffectData& data) {

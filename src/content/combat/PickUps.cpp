@@ -31,6 +31,7 @@ constexpr char barrierTemplate[] = "Barrier";
 constexpr char orbTakenEffect[] = "OrbTaken";
 constexpr char itemTakenEffect[] = "ItemTaken";
 constexpr char itemsDroppedEffect[] = "ItemsDropped";
+constexpr float heroRingRadius = 1;  // shown round the hero while an item that acts on him is held
 
 // A unit's own radius adds to these. They are generous, as a thumb steers roughly.
 constexpr float orbRadius = 0.7f;
@@ -95,11 +96,13 @@ void BuildBarrier(Object& root) {
     root.Add<BarrierBullet>();
 }
 
+// All but the barrier act where the hero stands, and while held show a ring there rather than a lane ahead.
 template <class Skill>
 Skill& AddBoostSkill(Object& manager, const char* sound) {
     auto& skill = manager.AddChild(engine::TypeName(typeid(Skill))).template Add<Skill>();
     skill.id = BoostSkillData::SkillId(skill.GetBoostItemType());
     if (sound) skill.triggerSound = engine::AudioClip::Load(PathConstants::AudioClip(sound));
+    skill.skillAimData = {.skillAimType = SkillAimType::STRAIGHT_CIRCLE, .scale = heroRingRadius, .width = 0};
     return skill;
 }
 

@@ -199,7 +199,6 @@ ISkillActive& Dash(DynamicUnit& hero, const TriggerCollisionData& blow, float wi
     auto& skill = Add<ChaserSkill2>(hero, hitEffects::light);
     skill.hitData = blow;
     skill.speed = ReachOf(blow) / HeroSkill::windUpTime;
-    skill.slashDelay = 0.15f;
     AddChargeBox(skill, hero, width);
     Carry(hero, ChaserParts::swordSlash, slash);
     AddWake(hero, wake);

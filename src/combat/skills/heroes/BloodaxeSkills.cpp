@@ -18,16 +18,7 @@ IBullet* BloodaxeSkill::OpenVolume(const TriggerCollisionData& area, BulletConta
                             {.time = time, .effectType = area.effectPositionType, .attacker = unit});
 }
 
-void BloodaxeSkill::CloseVolume() {
-    IBullet* volume = std::exchange(colliderBullet, nullptr);
-    // One that ran out by itself may be serving someone else by now.
-    if (volume && volume->IsLive() && volume->bulletData->onEnter.BelongsTo(this)) volume->Dispose();
-}
-
-void BloodaxeSkill::CancelSkill() {
-    StopListening();
-    CloseVolume();
-}
+void BloodaxeSkill::CancelSkill() { StopListening(); }
 
 void BloodaxeSkill::Strike(const TriggerCollisionData& area) {
     OpenVolume(area, {this, &BloodaxeSkill::HandleOnEnterDealDamage}, ConfigConstants::TimeTriggerDefault);
@@ -56,6 +47,12 @@ void BloodaxeSkill2::HandleOnEnter(IBullet&, IUnit* victim) {
     PlayTriggerSound();
 }
 
+void BloodaxeSkill2::CloseVolume() {
+    IBullet* volume = std::exchange(colliderBullet, nullptr);
+    // One that ran out by itself may be serving someone else by now.
+    if (volume && volume->IsLive() && volume->bulletData->onEnter.BelongsTo(this)) volume->Dispose();
+}
+
 void BloodaxeSkill2::CancelSkill() {
     pendingHalt.Stop();
     unit->StopMoveSkill();
@@ -75,7 +72,7 @@ void BloodaxeSkill5::Cast(Vec3 position) {
 
 void BloodaxeSkill5::HandleOnTriggerAnimation(AnimationEventType eventType) {
     if (eventType == startCollision.triggerType) {
-        colliderBullet = OpenVolume(startCollision, {this, &BloodaxeSkill5::HandleOnEnter}, TimeStartEffect);
+        OpenVolume(startCollision, {this, &BloodaxeSkill5::HandleOnEnter}, TimeStartEffect);
     } else if (eventType == dealDamageCollision.triggerType) {
         ShowFlash(dealDamageEffect, unit->MiddlePosition());
     } else if (eventType == AnimationEventType::Hit) {

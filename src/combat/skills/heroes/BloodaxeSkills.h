@@ -5,19 +5,16 @@
 #include "combat/skills/heroes/HeroSkill.h"
 
 // Unlike the other melee skills, these have volumes that follow a point of the caster's body and hurt whatever has
-// become of the cast, and a cancel lets their end waits run on. The template binds their hit data to the unit.
+// become of the cast. A cancel only stops the listening: volumes already open, pulls under way and the end waits run
+// on; the charge alone also ends its run and its volume. The template binds their hit data to the unit.
 class BloodaxeSkill : public HeroSkill {
 public:
     void CancelSkill() override;
 
 protected:
-    // Ends colliderBullet.
-    void CloseVolume();
     IBullet* OpenVolume(const TriggerCollisionData& area, BulletContact onEnter, float time) const;
     // A brief volume whose victims take the skill's damage, and the skill's sound.
     void Strike(const TriggerCollisionData& area);
-
-    engine::Ref<IBullet> colliderBullet;  // the volume that lasts: the charge's or the hook's
 
 private:
     void HandleOnEnterDealDamage(IBullet& bullet, IUnit* victim) const;
@@ -35,7 +32,10 @@ public:
 private:
     void Cast(engine::Vec3 position) override;
     void HandleOnEnter(IBullet& bullet, IUnit* victim);
+    // Ends colliderBullet.
+    void CloseVolume();
 
+    engine::Ref<IBullet> colliderBullet;      // the charge's, which ends with the run
     engine::RoutineHandle pendingHalt;        // ends the running animation
     std::vector<engine::Ref<IUnit>> runOver;  // in this charge
 };

@@ -43,15 +43,13 @@ void ChaserSkill2::OnChargeEnd() {
     AwaitStrikes(Strikes::Once);
 }
 
+// The delay stays on the particles, so the flurry, which plays the same ones, shows them as late.
 void ChaserSkill2::SlashEffect() {
-    SetSlashDelay(slashDelay);
+    swordSlash->startDelay = slashDelay;
+    for (const engine::Object* child : swordSlash->object.Children()) {
+        for (ParticleSystem* layer : child->GetAll<ParticleSystem>()) layer->startDelay = slashDelay;
+    }
     PlayTurned(*swordSlash, {});
-    // The flurry plays the same particles, and at once.
-    SetSlashDelay(0);
-}
-
-void ChaserSkill2::SetSlashDelay(float seconds) {
-    for (ParticleSystem* layer : swordSlash->object.GetAllInChildren<ParticleSystem>()) layer->startDelay = seconds;
 }
 
 void ChaserSkill2::OnHit(IUnit& victim) {

@@ -17,7 +17,7 @@ class ChaserSkill2 final : public ChargeSkill {
 public:
     std::string jumpDirt = EffectIdConstants::JumpDir;
     engine::Ref<engine::ParticleSystem> swordSlash;
-    float slashDelay = 0.65f;  // from the end of the dash until the slash shows
+    static constexpr float slashDelay = 0.65f;  // from the end of the dash until the slash shows
 
     ChaserSkill2() : ChargeSkill(12) {}
 
@@ -30,7 +30,6 @@ private:
     void OnStrike() override {}
     void OnHit(IUnit& victim) override;
     void SlashEffect();
-    void SetSlashDelay(float seconds);
 };
 
 // An advancing flurry whose every blow slows.
