@@ -157,7 +157,7 @@ void UnitManager::HandleOnDead(const Hit& hit) {
     HideAllUnit();
 }
 
-// The kills of units that other clients own count too, for the quests.
+// The local hero's kills of units that this client did not spawn count too, for the quests.
 void UnitManager::HandleOnCopyDead(const Hit& hit) {
     hit.victim->OnDead.Remove(this, &UnitManager::HandleOnCopyDead);
     PostDefeatCharacter(hit);
