@@ -18,6 +18,7 @@
 namespace {
 
 constexpr float zoneCheckInterval = 0.25f;
+constexpr float addToListDelay = 1;
 // A copy is not told its AI level, and needs one should this client become master.
 constexpr float aiLevelOfCopies = 1;
 
@@ -122,7 +123,15 @@ void DynamicUnit::OnEnable() {
     isInZone = true;
     animationEventListener->OnTriggerAnimation.Add(this, &DynamicUnit::HandleOnTriggerAnimation);
     if (!unitData) SetDefaultData();
+    StartRoutine(WaitForAddToList());
     Init();
+}
+
+// By then its spawner has told it whose it is.
+engine::Routine DynamicUnit::WaitForAddToList() {
+    co_await engine::Seconds(addToListDelay);
+    UnitManager* manager = UnitManager::Instance();
+    if (manager && playerType == PlayerType::Player) manager->playerUnits.emplace_back(*this);
 }
 
 void DynamicUnit::OnDisable() {

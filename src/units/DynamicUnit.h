@@ -310,6 +310,7 @@ protected:
 private:
     void OnFrame() override;
     void SetDefaultData();
+    engine::Routine WaitForAddToList();
     void ResetActions();
     void SetAnimAttackSpeed();
     StateType AnimationState() const;

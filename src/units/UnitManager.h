@@ -25,10 +25,13 @@ public:
 
     Points spawnPosition;  // the map's hero points, shuffled
     Points aiSpawnPosition;
-    std::vector<engine::Ref<DynamicUnit>> allUnits;     // the dead too; one that was taken out of the room is null
-    std::vector<engine::Ref<DynamicUnit>> aiUnits;      // the living bots, on every client
-    std::vector<engine::Ref<DynamicUnit>> playerUnits;  // the humans' living heroes, the local one too
-    engine::Ref<DynamicUnit> player;                    // the local hero; null before it is spawned
+    std::vector<engine::Ref<DynamicUnit>> allUnits;  // the dead too; one that was taken out of the room is null
+    // The living bots that this client spawned, or took over as master; empty on the other clients.
+    std::vector<engine::Ref<DynamicUnit>> aiUnits;
+    // The humans' heroes, the local one too, each listed a second after it is enabled. Only this client's own hero
+    // leaves at its death, so the bodies of the others stay for HideAllUnit.
+    std::vector<engine::Ref<DynamicUnit>> playerUnits;
+    engine::Ref<DynamicUnit> player;  // the local hero; null before it is spawned
     int playerLiveCount = 0;
 
     // Null also in a scene without a unit manager.
@@ -44,8 +47,11 @@ public:
     void EnableAI(bool isChangeBehavior);
     static std::string GetRandomNameAI();
 
-    // Lists a unit that has just come into the room, by its player type, and gives it a team of its own.
+    // Takes in a unit that has just come into the room: gives it a team of its own and counts the local hero's kill
+    // of it. The spawner then makes it one of this client's own.
     void AddUnit(DynamicUnit& unit);
+    // For a new master: the bots of the former one become its own.
+    void TakeOverBots();
     // All but the local hero.
     void HideAllUnit();
     // The bots' bars.
@@ -66,15 +72,22 @@ public:
     }
 
 private:
-    void OnDisable() override;
     engine::Routine IEInit(engine::Vec3 pos);
     engine::Routine IEInitOtherInstance();
     void SpawnPlayer(engine::Vec3 pos);
     void SpawnBot(const UnitDifficultData& preset);
     engine::Vec3 FreeBotPoint() const;
+    // A unit that this client has just spawned: its team, and its death handled as the spawner's.
+    void MakeOwn(DynamicUnit& unit);
+    void ListenAsOwner(DynamicUnit& unit);
+    // On this client's own units.
     void HandleOnDead(const Hit& hit);
+    // On the others: a copy's death counts only as a kill.
+    void HandleOnCopyDead(const Hit& hit);
+    void PostDefeatCharacter(const Hit& hit);
     engine::Routine WaitToDestroyMaster();
 
-    int teamIdSequence = 1;
-    int masterClientLevel = 0;  // the local hero's stored level, around which the bots' are drawn
+    int teamIdSequence = 1;      // of this client's own units
+    int copyTeamIdSequence = 0;  // counts down, apart from those
+    int masterClientLevel = 0;   // the local hero's stored level, around which the bots' are drawn
 };

@@ -39,6 +39,7 @@ constexpr std::array NameUS{
 
 std::string TemplateOf(UnitType type) { return "Units/" + NameConstants::GetUnit(type); }
 
+// What a former master's stream left the bot doing.
 void StopStreamedAnimation(DynamicUnit& unit) {
     using namespace AnimationConstants;
     for (const engine::NameHash trigger : {Attack1Trigger, Attack2Trigger, Attack3Trigger}) unit.ResetTrigger(trigger);
@@ -56,11 +57,8 @@ std::string UnitManager::GetRandomNameAI() { return engine::Rng().Pick(NameUS); 
 
 void UnitManager::Init(engine::Vec3 pos) {
     playerLiveCount = NetworkManager::Instance()->maxPlayers;
-    BattleEventManager::Instance().OnUnitDead.Add(this, &UnitManager::HandleOnDead);
     StartRoutine(IEInit(pos));
 }
-
-void UnitManager::OnDisable() { BattleEventManager::Instance().OnUnitDead.RemoveAll(this); }
 
 engine::Routine UnitManager::IEInit(engine::Vec3 pos) {
     while (!MapController::Instance()) co_await engine::NextFrame();
@@ -71,12 +69,15 @@ engine::Routine UnitManager::IEInit(engine::Vec3 pos) {
 }
 
 engine::Routine UnitManager::IEInitOtherInstance() {
-    while (!player || !BattleManager::Instance()) co_await engine::NextFrame();
-    if (JoystickArea* stick = JoystickArea::Instance()) stick->Init();
-    if (PasssiveSkillUIManager* passives = PasssiveSkillUIManager::Instance()) passives->Init();
+    while (!SkillManager::Instance() || !JoystickArea::Instance() || !PasssiveSkillUIManager::Instance() ||
+           !BattleManager::Instance() || !player || !SkillManagerUI::Instance()) {
+        co_await engine::NextFrame();
+    }
+    SkillManager::Instance()->Init();
+    JoystickArea::Instance()->Init();
+    PasssiveSkillUIManager::Instance()->Init();
     BattleManager::Instance()->Init();
-    if (SkillManagerUI* buttons = SkillManagerUI::Instance()) buttons->InitCallBack();
-    if (SkillManager* skillInput = SkillManager::Instance()) skillInput->Init();
+    SkillManagerUI::Instance()->InitCallBack();
     if (GameSetup* setup = GameSetup::Instance()) setup->isInBattle = true;
 }
 
@@ -91,6 +92,7 @@ void UnitManager::SpawnPlayer(engine::Vec3 pos) {
     data.mutation = 1;
     masterClientLevel = data.Level();
     player = spawned->Require<DynamicUnit>();
+    MakeOwn(*player);
     player->SetUpOwned(data, BaseRoamingData::Instance().GetSettingRoammingData().userName);
     spawned->Require<engine::Outline>().silhouette = playerSilhouette;
     BattleEventManager::InvokeOnUnitSpawn(*player);
@@ -114,9 +116,11 @@ void UnitManager::SpawnBot(const UnitDifficultData& preset) {
     for (EquipmentUserData& piece : equipment) piece.exp = EquipmentUserData::CalculateExp(piece.levelEditor);
     const int level = std::clamp(masterClientLevel + engine::Rng().Range(-1, 2), 0, highestBotLevel);
     auto& bot = spawned->Require<DynamicUnit>();
+    MakeOwn(bot);
     bot.SetUpOwned({preset.unitType, level, preset.aiLevel, std::move(equipment), preset.unitTalentUserDatas},
                    GetRandomNameAI());
     BattleEventManager::InvokeOnUnitSpawn(bot);
+    aiUnits.emplace_back(bot);
 }
 
 // An earlier master's bots stand on the points of another shuffle.
@@ -131,29 +135,36 @@ engine::Vec3 UnitManager::FreeBotPoint() const {
 }
 
 void UnitManager::EnableAI(bool isChangeBehavior) {
-    for (DynamicUnit* unit : allUnits) {
-        if (!unit || unit->isDead || unit == player || !unit->IsMine()) continue;
-        auto& brain = unit->object.Require<AIBattleRoyale>();
-        // A brain that is on already is this client's own: a guest's leaving must not break its stride.
-        if (isChangeBehavior && !brain.IsEnabled()) StopStreamedAnimation(*unit);
-        if (unit->playerType == PlayerType::Player) continue;
+    for (engine::Object* child : aiContainer->Children()) {
+        auto* bot = child->Get<DynamicUnit>();
+        if (!bot) continue;
+        auto& brain = child->Require<AIBattleRoyale>();
         brain.SetEnabled(true);
-        if (isChangeBehavior) brain.CheckChangeBehavior(AIBehaviourType::Attack, true);
+        if (!isChangeBehavior) continue;
+        StopStreamedAnimation(*bot);
+        brain.CheckChangeBehavior(AIBehaviourType::Attack, true);
     }
 }
 
 void UnitManager::HandleOnDead(const Hit& hit) {
+    hit.victim->OnDead.Remove(this, &UnitManager::HandleOnDead);
     const auto isVictim = [&](const DynamicUnit* unit) { return unit == hit.victim; };
-    std::erase_if(aiUnits, isVictim);
-    std::erase_if(playerUnits, isVictim);
-    if (!player) return;
+    std::erase_if(hit.victim->playerType == PlayerType::AI ? aiUnits : playerUnits, isVictim);
+    PostDefeatCharacter(hit);
+    if (!player || !isVictim(player)) return;
 
-    if (isVictim(player)) {
-        if (GetRoomClient().IsMasterClient()) StartRoutine(WaitToDestroyMaster());
-        HideAllUnit();
-    } else if (hit.attacker == player.Get()) {
-        EventDispatcherExtension::PostEvent(this, EventID::DefeatCharacter);
-    }
+    if (GetRoomClient().IsMasterClient()) StartRoutine(WaitToDestroyMaster());
+    HideAllUnit();
+}
+
+// The local hero's kills of units that this client did not spawn count too, for the quests.
+void UnitManager::HandleOnCopyDead(const Hit& hit) {
+    hit.victim->OnDead.Remove(this, &UnitManager::HandleOnCopyDead);
+    PostDefeatCharacter(hit);
+}
+
+void UnitManager::PostDefeatCharacter(const Hit& hit) {
+    if (player && hit.attacker == player.Get()) EventDispatcherExtension::PostEvent(this, EventID::DefeatCharacter);
 }
 
 // Leaving hands the bots to a client that still plays.

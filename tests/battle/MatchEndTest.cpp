@@ -44,6 +44,21 @@ TEST(MatchEnd, TheLastOneStandingWinsAndTheOtherLoses) {
     EXPECT_FALSE(match.Client(0).IsInRoom());
 }
 
+// Whoever spawned the victim, and whoever controls it now.
+TEST(MatchEnd, AKillCountsOnceAndOnlyForTheKiller) {
+    TestMatch match({.players = 2});
+    match[0];
+    const Posts onMaster(EventID::DefeatCharacter);
+    match[1];
+    const Posts onGuest(EventID::DefeatCharacter);
+    const std::vector<ViewId> bots = match.Bots(0);
+    match.Kill(bots[0], match.HeroId(0));
+    match.Kill(bots[1], match.HeroId(1));
+    match.Kill(bots[2]);
+    EXPECT_EQ(onMaster.count, 1);
+    EXPECT_EQ(onGuest.count, 1);
+}
+
 TEST(MatchEnd, ALoserWhoStaysNeitherWinsNorKeepsTheBots) {
     TestMatch match({.players = 3});
     const std::vector<ViewId> bots = match.Bots(0);

@@ -118,7 +118,10 @@ std::vector<ViewId> TestMatch::Units(int client) {
 
 std::vector<ViewId> TestMatch::Bots(int client) {
     (*this)[client];
-    return IdsOf(UnitManager::Instance()->aiUnits);
+    std::vector<engine::Ref<DynamicUnit>> bots = UnitManager::Instance()->allUnits;
+    std::erase_if(bots,
+                  [](const DynamicUnit* unit) { return !unit || unit->isDead || unit->playerType != PlayerType::AI; });
+    return IdsOf(bots);
 }
 
 void TestMatch::Kill(ViewId victim, std::optional<ViewId> killer) {

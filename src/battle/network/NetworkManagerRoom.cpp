@@ -87,6 +87,7 @@ void NetworkManager::OnPlayerLeftRoom() {
     // A client whose match is over deals no hits and may have hidden the bots: it would freeze them for everyone.
     if (const BattleManager* battle = BattleManager::Instance(); battle && battle->IsOver()) return Disconnect();
 
+    UnitManager::Instance()->TakeOverBots();
     SettleRoster(HasStarted());
     if (!stay.areBotsDue) return;
     SpreadOrbs();
