@@ -43,7 +43,8 @@ void AddPortrait(engine::Resources& resources, const std::string& path, UnitType
         engine::Destroy(sitter);
         return picture;
     };
-    engine::AddSprite(resources, path, engine::TextureSource{path, paint});
+    const engine::Vec2 size(setup.width, setup.height);
+    engine::AddSprite(resources, path, engine::TextureSource{path, paint, size});
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ private:
 struct TextureSource {
     std::string name;
     std::function<Texture()> paint;
+    Vec2 size{};  // in pixels, when known before painting; else it takes a painting to learn it
 };
 
 }  // namespace engine

@@ -93,6 +93,7 @@ bool Sprite::Exists() const {
 Vec2 Sprite::NativeSize() const {
     const Sprite resolved = Resolved();
     if (const auto* painted = resolved.As<TextureSource>()) {
+        if (painted->size != Vec2(0)) return painted->size;
         const Texture texture = painted->paint();
         return Vec2(texture.Width(), texture.Height());
     }

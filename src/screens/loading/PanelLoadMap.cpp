@@ -86,14 +86,7 @@ void PanelLoadMap::ShowImageUser() {
     slot->sprite = engine::Rng().Pick(spriteUsers);
     slot->transform.SetPosition(posUsers[GetPosRandom()]->transform.Position());
     slot->object.SetActive(true);
-    if (const engine::Vec2 size = NativeSize(slot->sprite); size.x > 0 && size.y > 0) slot->GetRect().SetSize(size);
-}
-
-// A portrait is painted to learn its size, which takes milliseconds: each is measured once.
-engine::Vec2 PanelLoadMap::NativeSize(const engine::Sprite& picture) {
-    const auto [known, isNew] = nativeSizes.try_emplace(picture.Id());
-    if (isNew) known->second = picture.NativeSize();
-    return known->second;
+    slot->SetNativeSize();
 }
 
 engine::Routine PanelLoadMap::IECountTime() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <vector>
 
 #include "ui/panels/BasePanel.h"
@@ -39,11 +37,9 @@ private:
     void ShowCounts();
     engine::Image* GetImageUserHide() const;
     int GetPosRandom();
-    engine::Vec2 NativeSize(const engine::Sprite& picture);
     engine::Routine IECountTime();
     engine::Routine IEFakeImageUser();
 
-    std::vector<int> posRandom;                         // the spots that are taken
-    std::map<std::uint64_t, engine::Vec2> nativeSizes;  // by sprite
+    std::vector<int> posRandom;  // the spots that are taken
     int timeCount = 0;
 };

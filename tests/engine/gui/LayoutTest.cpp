@@ -125,6 +125,11 @@ TEST_F(GuiLayout, SpritesAreFoundByPathAndKnowTheirSize) {
     EXPECT_EQ(paintings, 0);
 
     EXPECT_EQ(Sprite("Icons/made").NativeSize(), Vec2(30, 20));
+    EXPECT_EQ(paintings, 1);
+    // One that declares its size is not painted to be measured.
+    AddSprite(app.resources, "Icons/sized", TextureSource{"sized", paint, {30, 20}});
+    EXPECT_EQ(Sprite("Icons/sized").NativeSize(), Vec2(30, 20));
+    EXPECT_EQ(paintings, 1);
     Image& icon = AddImage(root, "Icon", RectLayout::Fill(), "Icons/cup");
     icon.SetNativeSize();
     EXPECT_TRUE(Near(icon.GetRect().Size(), {128, 128}));
