@@ -159,14 +159,15 @@ void SkillManager::HandleAttack() {
 
 // Every button shows its skill's indicator while held, aimed straight ahead until the finger moves.
 void SkillManager::OnSkillButtonPressed(int i) {
-    ISkillActive* pressed = SkillOfSlot(i);
-    if (!pressed) return;
+    if (!unit) return;
     UniversalButton& button = *skill[i];
     button.direction = {unit->Direction().x, unit->Direction().z};
     currentBtnSkillID = i;
     slots[i].timeStartDrag = 0;
+    ISkillActive* pressed = SkillOfSlot(i);
     if (i <= archerAttackSlot) SlotOf(button).skillActive = pressed;
     currentSkillActive = pressed;
+    if (!pressed) return;
     if (SkillDirection* indicator = SkillDirection::Instance()) indicator->ChangeAnimUI(pressed->skillAimData);
     UpdateSkillDirection(i);
     UpdateSkillRange();
